@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/String.h"
+
+struct SDL_Texture;
+
+/// A picture decoded from an image file, or a blank one to copy the screen into.
+/// Made from Start on (it needs the drawing device); a file that cannot be decoded ends
+/// the program with "IMAGE LOADING ERROR File <name>".
+class Bitmap {
+public:
+    explicit Bitmap(const String& fileName);
+    Bitmap(int width, int height);
+    virtual ~Bitmap();
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+
+    int GetWidth() const;
+    int GetHeight() const;
+    double GetOpacity() const;
+    void SetOpacity(double opacity);
+    /// Copies what has been drawn so far this frame, (0, 0, width, height), into the bitmap.
+    void CopyFromScreen();
+    const String& GetFileName() const { return m_FileName; }
+    SDL_Texture* GetTexture() const { return m_Texture; }
+
+private:
+    SDL_Texture* m_Texture = nullptr;
+    int m_Width = 0, m_Height = 0;
+    double m_Opacity = 1.0;
+    String m_FileName;
+};

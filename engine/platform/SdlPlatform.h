@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/platform/Platform.h"
+
+struct SDL_Window;
+
+/// The desktop backend: one SDL window, SDL's event queue, keyboard, mouse and timers.
+class SdlPlatform : public Platform {
+public:
+    SdlPlatform();
+    ~SdlPlatform() override;
+
+    bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override;
+    void SetWindowed(int x, int y, int width, int height) override;
+    void GetClientSize(int& width, int& height) override;
+    std::unique_ptr<SdlRenderDevice> CreateRenderDevice(int backBufferWidth, int backBufferHeight, bool vsync,
+                                                        std::string& error) override;
+    std::unique_ptr<AudioOutput> CreateAudioOutput() override;
+
+    bool PollEvent(PlatformEvent& event) override;
+    void WaitEvent() override;
+    void PostQuit(int code) override;
+
+    void GetKeyboardState(uint8_t keys[256]) override;
+    bool GetCursorPosition(int& x, int& y) override;
+    void SetCursorVisible(bool visible) override;
+    void SetCursorClipped(bool clipped) override;
+    void WarpCursor(int x, int y) override;
+
+    void ShowMessageBox(const std::string& caption, const std::string& text, MessageBoxIcon icon) override;
+    [[noreturn]] void Exit(int code) override;
+    void WriteOutput(const std::string& text) override;
+
+    int64_t GetCounter() override;
+    int64_t GetCounterFrequency() override;
+    uint32_t GetTickCountMs() override;
+
+private:
+    /// Turns one SDL event into engine events or key-table changes; true when `out` is set.
+    bool Translate(const union SDL_Event& sdlEvent, PlatformEvent& out);
+    void SetKey(int virtualKey, bool down);
+
+    SDL_Window* m_Window = nullptr;
+    uint8_t m_Keys[256] = {};
+    bool m_HavePendingEvent = false;
+    PlatformEvent m_PendingEvent;
+};

@@ -1,0 +1,111 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Matrix2x3.h"
+#include "engine/Vector2d.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+class DeviceFont;
+
+/// Horizontal and vertical placement of text in its box.
+enum class TextAlignment { Leading, Centre, Trailing };
+enum class ParagraphAlignment { Near, Centre, Far };
+
+/// Line count and width of a string laid out in a box of a given width.
+struct TextLayoutMetrics {
+    int lineCount = 0;
+    double widthIncludingTrailingWhitespace = 0.0;
+    double height = 0.0;
+};
+
+/// The drawing device over SDL_Renderer. Everything is drawn into a back-buffer texture
+/// of the game's size; `EndFrame` presents it scaled to the window and letterboxed.
+/// Every primitive is transformed on the CPU by the current transform and drawn with
+/// SDL_RenderGeometry; colours are packed 0xAABBGGRR.
+class SdlRenderDevice {
+public:
+    /// Creates a renderer for `window` (opengl, then opengles2, then software) and the
+    /// back buffer. Null with `error` set on failure.
+    static std::unique_ptr<SdlRenderDevice> Create(SDL_Window* window, int backBufferWidth, int backBufferHeight,
+                                                   bool vsync, std::string& error);
+    ~SdlRenderDevice();
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    /// Targets the back buffer, identity transform, clears to opaque white.
+    void BeginFrame();
+    /// Presents the back buffer to the window; false when the device was lost.
+    bool EndFrame();
+
+    void SetTransform(const Matrix2x3& transform);
+    const Matrix2x3& GetTransform() const;
+    void SetColor(uint32_t packedColor);
+    void SetAntialiased(bool antialiased);
+    void SetTextAntialiased(bool antialiased);
+    /// Fills the whole target with `packedColor`, whatever the transform and clip.
+    void Clear(uint32_t packedColor);
+
+    void DrawLine(double x1, double y1, double x2, double y2, double strokeWidth);
+    void FillRect(double left, double top, double right, double bottom);
+    void DrawEllipse(double centreX, double centreY, double radiusX, double radiusY, double strokeWidth);
+    void FillEllipse(double centreX, double centreY, double radiusX, double radiusY);
+    /// Outline through every point and back to the first.
+    void DrawPolygon(const Vector2d* points, int count, double strokeWidth);
+    /// Fills any simple polygon, concave ones too. False when it cannot be triangulated.
+    bool FillPolygon(const Vector2d* points, int count);
+
+    /// Opens a font by family name (resolved through fontconfig) at an em of `size` pixels.
+    /// Null when no font file could be found.
+    std::unique_ptr<DeviceFont> OpenFont(const std::string& family, double size);
+    /// Draws UTF-8 text in the current colour in the box, wrapped at word breaks to the
+    /// box width and clipped to the box when `clip` is set; with `unbounded` the text is
+    /// neither wrapped nor clipped and placed at (left, top) with its alignment.
+    void DrawText(const std::string& utf8, DeviceFont& font, TextAlignment alignment,
+                  ParagraphAlignment paragraph, double left, double top, double right, double bottom,
+                  bool unbounded);
+    /// Lays the text out in a box `boxWidth` wide, as DrawText would.
+    TextLayoutMetrics MeasureText(const std::string& utf8, DeviceFont& font, double boxWidth);
+    /// The x offset after the first `characterCount` characters on one line.
+    double CaretPosition(const std::string& utf8, DeviceFont& font, int characterCount);
+
+    /// Decodes a PNG (or other image SDL_image reads) into a texture; null on failure.
+    SDL_Texture* LoadTexture(const std::string& path, int& width, int& height);
+    /// A transparent texture that can also be drawn into (for CopyFromScreen).
+    SDL_Texture* CreateBlankTexture(int width, int height);
+    void DestroyTexture(SDL_Texture* texture);
+    /// Draws the source rectangle of a texture at (x, y) at 1:1 before the transform.
+    void DrawTexture(SDL_Texture* texture, double x, double y, double sourceLeft, double sourceTop,
+                     double sourceRight, double sourceBottom, double opacity, bool linearFiltering);
+    /// Copies back-buffer pixels (0, 0, width, height) into the texture at (0, 0).
+    void CopyBackBufferTo(SDL_Texture* texture, int width, int height);
+
+    /// Reads back-buffer pixels as packed 0xAARRGGBB, row by row; for tests and screenshots.
+    bool ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& out);
+    /// Writes the whole back buffer to a PNG file.
+    bool SaveScreenshot(const std::string& path);
+
+    int GetBackBufferWidth() const;
+    int GetBackBufferHeight() const;
+    /// The SDL renderer's name: "opengl", "opengles2" or "software".
+    std::string GetRendererName() const;
+    SDL_Renderer* GetRenderer() const;
+
+private:
+    struct Impl;
+    explicit SdlRenderDevice(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> m_Impl;
+};
+
+/// A TTF font opened by the device, with its own cache of rendered strings.
+class DeviceFont {
+public:
+    virtual ~DeviceFont() = default;
+    /// The family fontconfig actually matched (differs from the request on a fallback).
+    virtual std::string GetMatchedFamily() const = 0;
+    virtual double GetSize() const = 0;
+};
