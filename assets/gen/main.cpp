@@ -1,0 +1,41 @@
+// The asset generator: writes every picture, sound, song and built-in level of the game
+// into the runtime folder. Deterministic: the same sources give the same bytes.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "GeneratorContext.h"
+
+namespace {
+void PrintUsage() {
+    std::fprintf(stderr, "usage: korvel_assetgen --source <assets dir> --out <runtime dir> [--only pictures|sounds]\n");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    GeneratorContext context;
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--source" && hasValue) {
+            context.sourceDir = argv[++i];
+        } else if (arg == "--out" && hasValue) {
+            context.outDir = argv[++i];
+        } else if (arg == "--only" && hasValue) {
+            only = argv[++i];
+        } else {
+            PrintUsage();
+            return 2;
+        }
+    }
+    if (context.sourceDir.empty() || context.outDir.empty()) {
+        PrintUsage();
+        return 2;
+    }
+    bool ok = true;
+    if (only.empty() || only == "pictures") ok = GeneratePictures(context) && ok;
+    if (only.empty() || only == "sounds") ok = GenerateSounds(context) && ok;
+    if (!ok) std::fprintf(stderr, "korvel_assetgen: some assets could not be written\n");
+    return ok ? 0 : 1;
+}
