@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+class Bitmap;
+
+/// Drawing steps the front-end screens share: packed colours, plain fills, the warm
+/// opening flash and stretched overlays.
+class MenuDrawing {
+public:
+    /// A packed engine colour from 0-255 components (alpha on top, then blue, green, red).
+    static uint32_t PackRgba(int red, int green, int blue, int alpha);
+    /// World and view matrices back to identity.
+    static void ResetTransforms();
+    /// Fills (left, top, right, bottom) in one colour.
+    static void Fill(double left, double top, double right, double bottom, uint32_t packedColor);
+    /// The warm flash a screen opens with; `remaining` runs from 1 (opaque) down to 0.
+    static void PaintOpeningFlash(int width, int height, double remaining);
+    /// Draws the whole picture stretched over (0, 0, width, height).
+    static void PaintStretched(const Bitmap* picture, double width, double height);
+};

@@ -1,0 +1,142 @@
+#include "game/screens/Options.h"
+
+#include <cmath>
+
+#include "engine/Bitmap.h"
+#include "engine/GameEngine.h"
+#include "engine/Keys.h"
+#include "engine/Matrix2x3.h"
+#include "engine/Sound.h"
+#include "game/screens/MenuDrawing.h"
+#include "game/screens/SettingsFile.h"
+
+namespace {
+constexpr int kBackgroundBands = 60;
+constexpr int kMusicItem = 0, kEffectsItem = 1, kLayoutItem = 2;
+const char* const kSettingsPath = "./Resources/settings.txt";
+
+GameEngine* Engine() { return GameEngine::GetSingleton(); }
+}  // namespace
+
+Options::Options(Sound* song) : menuSong(song) {
+    vignettePicture = std::make_unique<Bitmap>(String("Resources/Menu/vignette_2.png"));
+    glarePicture = std::make_unique<Bitmap>(String("Resources/Menu/glare.png"));
+    blobPicture = std::make_unique<Bitmap>(String("Resources/Menu/50.png"));
+    creditsPicture = std::make_unique<Bitmap>(String("Resources/Menu/credits_full.png"));
+    optionsSheet = std::make_unique<Bitmap>(String("Resources/Menu/options.png"));
+    // After the ending the credits come with music; from the menu the song already plays.
+    if (!Engine()->m_MusicMuted && menuSong) menuSong->Play();
+}
+
+Options::~Options() { SettingsFile::Write(kSettingsPath, SettingsFile::FromEngine()); }
+
+void Options::Tick(double step) {
+    time += step;
+    MoveSelection();
+    GameEngine* engine = Engine();
+    bool confirm = engine->IsKeyboardKeyPressed(VK_RETURN) || engine->IsKeyboardKeyPressed(VK_SPACE);
+    if (confirm && time > kConfirmGuardSeconds) ToggleSelectedItem();
+}
+
+void Options::MoveSelection() {
+    GameEngine* engine = Engine();
+    int upLetter = engine->m_AzertyLayout ? 'Z' : 'W';
+    if (engine->IsKeyboardKeyPressed('S') || engine->IsKeyboardKeyPressed(VK_DOWN)) ++selectedItem;
+    if (engine->IsKeyboardKeyPressed(upLetter) || engine->IsKeyboardKeyPressed(VK_UP)) --selectedItem;
+    if (selectedItem < 0) selectedItem = kItemCount - 1;
+    if (selectedItem > kItemCount - 1) selectedItem = 0;
+}
+
+void Options::ToggleSelectedItem() {
+    GameEngine* engine = Engine();
+    switch (selectedItem) {
+        case kMusicItem:
+            if (menuSong) {
+                if (engine->m_MusicMuted) {
+                    menuSong->Play();
+                } else {
+                    menuSong->Stop();
+                }
+            }
+            engine->m_MusicMuted = !engine->m_MusicMuted;
+            break;
+        case kEffectsItem:
+            engine->m_SoundEffectsMuted = !engine->m_SoundEffectsMuted;
+            break;
+        case kLayoutItem:
+            engine->m_AzertyLayout = !engine->m_AzertyLayout;
+            break;
+    }
+}
+
+void Options::Paint() {
+    GameEngine* engine = Engine();
+    int width = engine->GetWidth(), height = engine->GetHeight();
+    MenuDrawing::ResetTransforms();
+    PaintBackground(width, height);
+    PaintScanlines(width, height);
+    PaintBlob(width, height);
+    engine->SetWorldMatrix(Matrix2x3::CreateIdentityMatrix());
+    engine->DrawBitmap(creditsPicture.get(), 1000, 10);
+    PaintGlare(GameEngine::Random() % 100 / 800.0 + 0.55);
+    PaintPanel();
+    if (time < 1) MenuDrawing::PaintOpeningFlash(width, height, 1 - time);
+    PaintGlare(GameEngine::Random() % 100 / 1600.0 + 0.15);
+    MenuDrawing::PaintStretched(vignettePicture.get(), width, height);
+}
+
+void Options::PaintBackground(int width, int height) const {
+    int bandHeight = height / kBackgroundBands + 1;
+    for (int i = 0; i < kBackgroundBands; ++i) {
+        int red = static_cast<int>(std::fabs(std::sin((i / 100.0 + time) * 1.1)) * 100);
+        MenuDrawing::Fill(0, i * bandHeight, width, (i + 1) * bandHeight, MenuDrawing::PackRgba(red, 20, 50, 255));
+    }
+}
+
+void Options::PaintScanlines(int width, int height) const {
+    for (int k = 0; k < height / 10; ++k) {
+        int alpha = k % 5 == 0 ? 0 : 5;
+        MenuDrawing::Fill(0, 5 * k, width, 5 * k + 2, MenuDrawing::PackRgba(200, 200, 200, alpha));
+        MenuDrawing::Fill(0, 10 * k + 4, width, 10 * k + 6, MenuDrawing::PackRgba(10, 10, 10, 4 * alpha));
+    }
+}
+
+void Options::PaintBlob(int width, int height) const {
+    blobPicture->SetOpacity(GameEngine::Random() % 100 / 1600.0 + 0.15);
+    Engine()->SetWorldMatrix(Matrix2x3::CreateScalingMatrix(33) *
+                             Matrix2x3::CreateTranslationMatrix(width / 2.0 - 495, height / 2.0 - 429));
+    Engine()->DrawBitmap(blobPicture.get());
+}
+
+void Options::PaintGlare(double opacity) const {
+    glarePicture->SetOpacity(opacity);
+    Engine()->SetWorldMatrix(Matrix2x3::CreateScalingMatrix(5) * Matrix2x3::CreateTranslationMatrix(-400, -120));
+    Engine()->DrawBitmap(glarePicture.get());
+}
+
+void Options::PaintPanel() const {
+    GameEngine* engine = Engine();
+    engine->SetWorldMatrix(Matrix2x3::CreateIdentityMatrix());
+    MenuDrawing::Fill(150, 280, 710, 830, MenuDrawing::PackRgba(10, 10, 240, 255));
+    PaintSheetPart(160, 430 + 80 * selectedItem, 0, 520, 36, 576);
+    PaintSheetPart(230, 300, 0, 0, 296, 60);
+    if (engine->m_MusicMuted) {
+        PaintSheetPart(230, 420, 420, 120, 780, 200);
+    } else {
+        PaintSheetPart(230, 420, 0, 120, 360, 200);
+    }
+    if (engine->m_SoundEffectsMuted) {
+        PaintSheetPart(230, 500, 420, 200, 828, 300);
+    } else {
+        PaintSheetPart(230, 500, 0, 200, 408, 300);
+    }
+    if (engine->m_AzertyLayout) {
+        PaintSheetPart(230, 580, 420, 300, 785, 520);
+    } else {
+        PaintSheetPart(230, 580, 0, 300, 365, 520);
+    }
+}
+
+void Options::PaintSheetPart(double x, double y, int left, int top, int right, int bottom) const {
+    Engine()->DrawBitmap(optionsSheet.get(), x, y, left, top, right, bottom);
+}
