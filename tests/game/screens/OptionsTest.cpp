@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,27 @@
 #include "support/HeadlessEngine.h"
 
 namespace {
+// A second of quiet 16-bit mono tone, so the test has a song of its own to start and stop.
+void WriteTestSong(const std::filesystem::path& path) {
+    const uint32_t rate = 22050, frames = rate, dataBytes = frames * 2;
+    std::ofstream file(path, std::ios::binary);
+    auto put32 = [&](uint32_t v) { file.write(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [&](uint16_t v) { file.write(reinterpret_cast<const char*>(&v), 2); };
+    file.write("RIFF", 4);
+    put32(36 + dataBytes);
+    file.write("WAVEfmt ", 8);
+    put32(16);
+    put16(1);  // PCM
+    put16(1);
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
+    file.write("data", 4);
+    put32(dataBytes);
+    for (uint32_t i = 0; i < frames; ++i) put16(static_cast<uint16_t>(static_cast<int16_t>((i % 50) * 40 - 1000)));
+}
+
 HeadlessPlatform::KeyTable TableWith(std::initializer_list<int> keys) {
     HeadlessPlatform::KeyTable table{};
     for (int key : keys) table[key] = 0x80;
@@ -30,8 +53,9 @@ struct OptionsFixture : ::testing::Test {
     std::unique_ptr<HeadlessEngine> headless;
 
     void StartOptions(SettingsFile::Flags flags = {false, false, false}) {
+        WriteTestSong(folder.ResourcePath("test_song.wav"));
         host = new ScreenHost<Options>([this, flags] {
-            song = std::make_unique<Sound>(String("Resources/Menu/song.ogg"));
+            song = std::make_unique<Sound>(String("Resources/test_song.wav"));
             SettingsFile::ApplyToEngine(flags);
             return std::make_unique<Options>(song.get());
         });
@@ -67,6 +91,27 @@ TEST_F(OptionsFixture, ConfirmInTheOpeningTickIsIgnoredAndLaterToggles) {
     EXPECT_TRUE(Engine().m_MusicMuted);
     Press({VK_SPACE});
     EXPECT_FALSE(Engine().m_MusicMuted);
+}
+
+TEST_F(OptionsFixture, OpeningPlaysTheSongUnlessTheMusicIsMuted) {
+    StartOptions({true, false, false});
+    EXPECT_EQ(song->GetVoice(), nullptr);
+    headless.reset();
+    song.reset();
+    StartOptions({false, false, false});
+    EXPECT_NE(song->GetVoice(), nullptr);
+}
+
+TEST_F(OptionsFixture, TheMusicSwitchStopsAndRestartsTheSong) {
+    StartOptions();
+    WaitPastTheGuard();
+    ASSERT_NE(song->GetVoice(), nullptr);
+    Press({VK_RETURN});
+    EXPECT_TRUE(Engine().m_MusicMuted);
+    EXPECT_EQ(song->GetVoice(), nullptr);
+    Press({VK_RETURN});
+    EXPECT_FALSE(Engine().m_MusicMuted);
+    EXPECT_NE(song->GetVoice(), nullptr);
 }
 
 TEST_F(OptionsFixture, EachItemSwitchesItsOwnFlag) {
