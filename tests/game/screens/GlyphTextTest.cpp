@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Bitmap.h"
 #include "engine/GameEngine.h"
+#include "game/screens/MenuDrawing.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -132,4 +134,56 @@ TEST(DrawGlyphTextTest, PutsTheWorldMatrixBack) {
     GlyphText::DrawGlyphText(&sheet, String("AI 10:"), 5, 6, GlyphText::kIntroSpacing);
     EXPECT_EQ(engine.GetWorldMatrix(), base);
     EXPECT_TRUE(headless.MessageBoxes().empty());
+}
+
+namespace {
+// Paints a sheet whose every cell is one flat colour, captures it, then writes a text with it.
+class GlyphSheetGame : public AbstractGame {
+public:
+    static uint32_t CellColour(int cell) {
+        int column = cell % 100, row = cell / 100;
+        return MenuDrawing::PackRgba(40 + 6 * column, row ? 250 : 10, 128, 255);
+    }
+    void Initialize(GameSettings& settings) override {
+        settings.m_WindowWidth = 800;
+        settings.m_WindowHeight = 300;
+    }
+    void Start() override {
+        sheet = std::make_unique<Bitmap>(640, 40);
+        GameEngine::GetSingleton()->SetBitmapInterpolationMode(BitmapInterpolationMode::NearestNeighbor);
+    }
+    void End() override { sheet.reset(); }
+    void Paint(Rect) override {
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 32; ++column) {
+                MenuDrawing::Fill(20 * column, 20 * row, 20 * column + 20, 20 * row + 20,
+                                  CellColour(100 * row + column));
+            }
+        }
+        sheet->CopyFromScreen();
+        GameEngine::GetSingleton()->ClearBackground(MenuDrawing::PackRgba(0, 0, 0, 255));
+        GlyphText::DrawGlyphText(sheet.get(), String("A1 I:"), 50, 100, GlyphText::kBrowserSpacing);
+    }
+    std::unique_ptr<Bitmap> sheet;
+};
+
+uint32_t AsArgb(uint32_t packed) {
+    return (packed & 0xFF00FF00u) | (packed & 0xFF) << 16 | (packed >> 16 & 0xFF);
+}
+}  // namespace
+
+TEST(DrawGlyphTextTest, DrawsEachCellTwiceItsSizeAtThePen) {
+    HeadlessEngine headless(new GlyphSheetGame);
+    headless.RunTicks(1);
+    // Pens at 50, 82 ("1"), 114 (space), 146 ("I"), 165 (":"); cells are 40 wide.
+    struct {
+        int x;
+        int cell;  // -1: the background shows
+    } samples[] = {{60, 0}, {100, 101}, {130, -1}, {150, 8}, {190, 116}, {204, 116}, {220, -1}};
+    for (const auto& sample : samples) {
+        uint32_t expected = sample.cell < 0 ? 0xFF000000u : AsArgb(GlyphSheetGame::CellColour(sample.cell));
+        EXPECT_EQ(headless.ReadPixel(sample.x, 120), expected) << "x " << sample.x;
+    }
+    EXPECT_EQ(headless.ReadPixel(60, 95), 0xFF000000u);   // above the line
+    EXPECT_EQ(headless.ReadPixel(60, 145), 0xFF000000u);  // below its 40 rows
 }

@@ -58,7 +58,7 @@ struct OptionsFixture : ::testing::Test {
             song = std::make_unique<Sound>(String("Resources/test_song.wav"));
             SettingsFile::ApplyToEngine(flags);
             return std::make_unique<Options>(song.get());
-        });
+        }, 480, 270);
         headless = std::make_unique<HeadlessEngine>(host);
     }
     void TearDown() override {
