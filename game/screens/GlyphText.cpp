@@ -17,7 +17,9 @@ constexpr int kFirstPunctuationCell = 111;
 
 // The sheet's arithmetic works on 16-bit code units; a character beyond them cannot be
 // one of the sheet's glyphs, so it becomes one that maps far outside the sheet.
-uint16_t AsCodeUnit(wchar_t c) { return static_cast<uint32_t>(c) > 0xFFFF ? 0xFFFD : static_cast<uint16_t>(c); }
+uint16_t AsCodeUnit(wchar_t c) {
+    return static_cast<uint32_t>(c) > 0xFFFF ? 0xFFFD : static_cast<uint16_t>(c);
+}
 
 int PunctuationCell(wchar_t c) {
     for (int k = 0; kPunctuation[k] != 0; ++k) {

@@ -24,11 +24,21 @@ constexpr int kEntryRowHeight = 43;
 constexpr int kEntryColumnWidth = 393;  // highlighted on the left, normal on the right
 constexpr int kCampaignLevels = 9;
 
-GameEngine* Engine() { return GameEngine::GetSingleton(); }
-Matrix2x3 Translation(double x, double y) { return Matrix2x3::CreateTranslationMatrix(x, y); }
-Matrix2x3 Scaling(double s) { return Matrix2x3::CreateScalingMatrix(s); }
-Matrix2x3 Scaling(double sx, double sy) { return Matrix2x3::CreateScalingMatrix(sx, sy); }
-Matrix2x3 Rotation(double angle) { return Matrix2x3::CreateRotationMatrix(angle); }
+GameEngine* Engine() {
+    return GameEngine::GetSingleton();
+}
+Matrix2x3 Translation(double x, double y) {
+    return Matrix2x3::CreateTranslationMatrix(x, y);
+}
+Matrix2x3 Scaling(double s) {
+    return Matrix2x3::CreateScalingMatrix(s);
+}
+Matrix2x3 Scaling(double sx, double sy) {
+    return Matrix2x3::CreateScalingMatrix(sx, sy);
+}
+Matrix2x3 Rotation(double angle) {
+    return Matrix2x3::CreateRotationMatrix(angle);
+}
 }  // namespace
 
 MainMenu::MainMenu() {
@@ -37,7 +47,8 @@ MainMenu::MainMenu() {
     fullCapture = std::make_unique<Bitmap>(width, height);
     engine->SetBitmapInterpolationMode(BitmapInterpolationMode::NearestNeighbor);
     pixelScale = PixelScaleFor(width, height);
-    citadelPicture = std::make_unique<Bitmap>(CitadelPictureFor(ReadLeadingInteger("Resources/maxlevel.txt")));
+    citadelPicture =
+        std::make_unique<Bitmap>(CitadelPictureFor(ReadLeadingInteger("Resources/maxlevel.txt")));
     cloudsPicture = std::make_unique<Bitmap>(String("Resources/Menu/clouds.png"));
     palmPicture = std::make_unique<Bitmap>(String("Resources/Menu/palm.png"));
     logoPicture = std::make_unique<Bitmap>(String("Resources/Menu/logo.png"));
@@ -70,7 +81,9 @@ String MainMenu::CitadelPictureFor(int maxLevel) {
     return String(maxLevel == kCampaignLevels ? "Resources/Menu/citadel2.png" : "Resources/Menu/citadel.png");
 }
 
-const String& MainMenu::GetCitadelFileName() const { return citadelPicture->GetFileName(); }
+const String& MainMenu::GetCitadelFileName() const {
+    return citadelPicture->GetFileName();
+}
 
 void MainMenu::Tick(double step) {
     Engine()->SetCursorVisible(false);
@@ -141,8 +154,9 @@ void MainMenu::PaintPalms(int width, int height) const {
             double distance = (p / 100) * (p / 100) + 10;
             double growth = p / 600;
             palmPicture->SetOpacity(std::min(growth, 1.0));
-            engine->SetWorldMatrix(Scaling(side * growth, growth) *
-                                   Translation(centreX + side * growth * distance, height / 2.0 + 30 - 220 * growth));
+            engine->SetWorldMatrix(
+                Scaling(side * growth, growth) *
+                Translation(centreX + side * growth * distance, height / 2.0 + 30 - 220 * growth));
             engine->DrawBitmap(palmPicture.get());
         }
     }
@@ -152,8 +166,8 @@ void MainMenu::PaintCaptions(int width, int height) const {
     GameEngine* engine = Engine();
     double centreX = width / 4.0;
     engine->SetWorldMatrix(Matrix2x3::CreateIdentityMatrix());
-    engine->DrawBitmap(creditsPicture.get(), centreX - creditsPicture->GetWidth() / 2.0, height / 2.0 - 40, 0, 0,
-                       creditsPicture->GetWidth(), creditsPicture->GetHeight());
+    engine->DrawBitmap(creditsPicture.get(), centreX - creditsPicture->GetWidth() / 2.0, height / 2.0 - 40, 0,
+                       0, creditsPicture->GetWidth(), creditsPicture->GetHeight());
     engine->DrawBitmap(descriptionPicture.get(), centreX - descriptionPicture->GetWidth() / 2.0, 20.0, 0, 0,
                        descriptionPicture->GetWidth(), descriptionPicture->GetHeight());
 }
@@ -189,12 +203,14 @@ void MainMenu::PaintLogo(int width) const {
     for (int i = 0; i < kLogoTrailCopies; ++i) {
         double opacity = (GameEngine::Random() % 50 + 50) / 100.0 * (10 - i) / 10.0;
         logoTrailPicture->SetOpacity(opacity);
-        engine->SetWorldMatrix(Translation(-logoTrailPicture->GetWidth() / 2.0, -logoTrailPicture->GetHeight() / 2.0) *
-                               Scaling(1 - i / 200.0) * placement *
-                               Translation(i * std::cos(8 * time), i * std::sin(8 * time) + i / 2));
+        engine->SetWorldMatrix(
+            Translation(-logoTrailPicture->GetWidth() / 2.0, -logoTrailPicture->GetHeight() / 2.0) *
+            Scaling(1 - i / 200.0) * placement *
+            Translation(i * std::cos(8 * time), i * std::sin(8 * time) + i / 2));
         engine->DrawBitmap(logoTrailPicture.get());
     }
-    engine->SetWorldMatrix(Translation(-logoPicture->GetWidth() / 2.0, -logoPicture->GetHeight() / 2.0) * placement);
+    engine->SetWorldMatrix(Translation(-logoPicture->GetWidth() / 2.0, -logoPicture->GetHeight() / 2.0) *
+                           placement);
     engine->DrawBitmap(logoPicture.get());
 }
 
@@ -223,8 +239,8 @@ void MainMenu::PaintSceneDoubled() const {
 }
 
 void MainMenu::PaintEntries(int width, int height) const {
-    Engine()->SetViewMatrix(Translation(-196, -30) * Scaling(width / 700.0) * Rotation(std::cos(6 * time) / 30) *
-                            Translation(width / 2.0, height / 2.0));
+    Engine()->SetViewMatrix(Translation(-196, -30) * Scaling(width / 700.0) *
+                            Rotation(std::cos(6 * time) / 30) * Translation(width / 2.0, height / 2.0));
     for (int entry = 0; entry < kEntryCount; ++entry) PaintEntry(entry, 0, 1.0);
     // The selected entry pulses with an echo smeared to the right.
     double echo = 10 * std::sin(12 * time);

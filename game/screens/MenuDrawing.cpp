@@ -34,6 +34,7 @@ void MenuDrawing::PaintStretched(const Bitmap* picture, double width, double hei
         engine->DrawBitmap(picture);  // the engine's null-bitmap report
         return;
     }
-    engine->SetWorldMatrix(Matrix2x3::CreateScalingMatrix(width / picture->GetWidth(), height / picture->GetHeight()));
+    engine->SetWorldMatrix(
+        Matrix2x3::CreateScalingMatrix(width / picture->GetWidth(), height / picture->GetHeight()));
     engine->DrawBitmap(picture);
 }

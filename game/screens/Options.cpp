@@ -15,7 +15,9 @@ constexpr int kBackgroundBands = 60;
 constexpr int kMusicItem = 0, kEffectsItem = 1, kLayoutItem = 2;
 const char* const kSettingsPath = "./Resources/settings.txt";
 
-GameEngine* Engine() { return GameEngine::GetSingleton(); }
+GameEngine* Engine() {
+    return GameEngine::GetSingleton();
+}
 }  // namespace
 
 Options::Options(Sound* song) : menuSong(song) {
@@ -28,7 +30,9 @@ Options::Options(Sound* song) : menuSong(song) {
     if (!Engine()->m_MusicMuted && menuSong) menuSong->Play();
 }
 
-Options::~Options() { SettingsFile::Write(kSettingsPath, SettingsFile::FromEngine()); }
+Options::~Options() {
+    SettingsFile::Write(kSettingsPath, SettingsFile::FromEngine());
+}
 
 void Options::Tick(double step) {
     time += step;
@@ -89,7 +93,8 @@ void Options::PaintBackground(int width, int height) const {
     int bandHeight = height / kBackgroundBands + 1;
     for (int i = 0; i < kBackgroundBands; ++i) {
         int red = static_cast<int>(std::fabs(std::sin((i / 100.0 + time) * 1.1)) * 100);
-        MenuDrawing::Fill(0, i * bandHeight, width, (i + 1) * bandHeight, MenuDrawing::PackRgba(red, 20, 50, 255));
+        MenuDrawing::Fill(0, i * bandHeight, width, (i + 1) * bandHeight,
+                          MenuDrawing::PackRgba(red, 20, 50, 255));
     }
 }
 
@@ -110,7 +115,8 @@ void Options::PaintBlob(int width, int height) const {
 
 void Options::PaintGlare(double opacity) const {
     glarePicture->SetOpacity(opacity);
-    Engine()->SetWorldMatrix(Matrix2x3::CreateScalingMatrix(5) * Matrix2x3::CreateTranslationMatrix(-400, -120));
+    Engine()->SetWorldMatrix(Matrix2x3::CreateScalingMatrix(5) *
+                             Matrix2x3::CreateTranslationMatrix(-400, -120));
     Engine()->DrawBitmap(glarePicture.get());
 }
 

@@ -1,5 +1,3 @@
-#include "game/screens/GlyphText.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 
 #include "engine/Bitmap.h"
 #include "engine/GameEngine.h"
+#include "game/screens/GlyphText.h"
 #include "game/screens/MenuDrawing.h"
 #include "support/HeadlessEngine.h"
 
@@ -35,7 +34,7 @@ TEST(GlyphIndexTest, MapsEachCharacterToItsSheetCell) {
         {L"09", {100, 109}},
         {L"().,-:\"?", {111, 112, 113, 114, 115, 116, 117, 118}},
         {L"~", {29}},
-        {L" ", {65471}},      // below "A" and not a listed sign: (c - 97) wraps far outside the sheet
+        {L" ", {65471}},  // below "A" and not a listed sign: (c - 97) wraps far outside the sheet
         {L"!", {65472}},
         {L"\u00e9", {136}},  // above "~": c - 97
     };
@@ -93,7 +92,8 @@ TEST(GlyphLayoutTest, TheIntroWrapsOnceAfterTheFirstNonLetterFromPosition51) {
     text[40] = L' ';
     text[55] = L' ';
     text[70] = L' ';  // a second late space does not wrap again
-    std::vector<GlyphPlacement> glyphs = GlyphText::Layout(String(text.c_str()), 10, 20, GlyphText::kIntroSpacing);
+    std::vector<GlyphPlacement> glyphs =
+        GlyphText::Layout(String(text.c_str()), 10, 20, GlyphText::kIntroSpacing);
     for (int i = 0; i <= 55; ++i) EXPECT_DOUBLE_EQ(glyphs[i].y, 20) << i;
     EXPECT_DOUBLE_EQ(glyphs[55].x, 10 + 55 * 28);
     EXPECT_DOUBLE_EQ(glyphs[56].x, 10);
@@ -122,7 +122,8 @@ TEST(GlyphLayoutTest, BracketsAndTheBrowserNeverWrap) {
     brackets[55] = L'[';
     brackets[56] = L'{';
     EXPECT_DOUBLE_EQ(GlyphText::Layout(String(brackets.c_str()), 0, 0, GlyphText::kIntroSpacing).back().y, 0);
-    EXPECT_DOUBLE_EQ(GlyphText::Layout(LettersWithSpaceAt(55, 70), 0, 0, GlyphText::kBrowserSpacing).back().y, 0);
+    EXPECT_DOUBLE_EQ(GlyphText::Layout(LettersWithSpaceAt(55, 70), 0, 0, GlyphText::kBrowserSpacing).back().y,
+                     0);
 }
 
 TEST(DrawGlyphTextTest, PutsTheWorldMatrixBack) {

@@ -1,5 +1,3 @@
-#include "game/screens/MainMenu.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -11,6 +9,7 @@
 #include "ScreenHost.h"
 #include "engine/GameEngine.h"
 #include "engine/Keys.h"
+#include "game/screens/MainMenu.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -57,7 +56,10 @@ TEST_F(MainMenuFixture, NavigationWrapsAndFollowsTheLayout) {
     const NavigationCase cases[] = {
         {"up on the first entry selects the last", false, {{VK_UP}}, 4},
         {"W on the first entry selects the last", false, {{'W'}}, 4},
-        {"down from the last entry selects the first", false, {{VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {'S'}}, 0},
+        {"down from the last entry selects the first",
+         false,
+         {{VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {'S'}},
+         0},
         {"S and W in one tick cancel", false, {{'S'}, {'S', 'W'}}, 1},
         {"down and up arrows in one tick cancel", false, {{VK_DOWN, VK_UP}}, 0},
         {"Z does nothing with QWERTY", false, {{'S'}, {'Z'}}, 1},
@@ -112,14 +114,16 @@ TEST(MainMenuCitadelTest, OnlyNineSelectsTheSecondPicture) {
         if (c.content) folder.WriteResource("maxlevel.txt", c.content);
         int value = MainMenu::ReadLeadingInteger("Resources/maxlevel.txt");
         EXPECT_EQ(value, c.value) << (c.content ? c.content : "(missing)");
-        EXPECT_EQ(MainMenu::CitadelPictureFor(value), String("Resources/Menu/") + String(c.picture) + String(".png"));
+        EXPECT_EQ(MainMenu::CitadelPictureFor(value),
+                  String("Resources/Menu/") + String(c.picture) + String(".png"));
     }
 }
 
 TEST(MainMenuPixelScaleTest, HalvesTheWholeScaleThatCoversTheWindow) {
     struct {
         int width, height, scale;
-    } cases[] = {{1920, 1080, 2}, {1280, 720, 2}, {853, 480, 1}, {480, 270, 1}, {3840, 2160, 4}, {1921, 1080, 3}};
+    } cases[] = {{1920, 1080, 2}, {1280, 720, 2},  {853, 480, 1},
+                 {480, 270, 1},   {3840, 2160, 4}, {1921, 1080, 3}};
     for (const auto& c : cases) {
         EXPECT_EQ(MainMenu::PixelScaleFor(c.width, c.height), c.scale) << c.width << " x " << c.height;
     }

@@ -15,7 +15,8 @@ MenuTestFolder::MenuTestFolder() {
     // Only the folders are shared; the text files the screens read and write stay private.
     fs::path gameResources = fs::path(KORVEL_GAME_DIR) / "Resources";
     for (const fs::directory_entry& entry : fs::directory_iterator(gameResources)) {
-        if (entry.is_directory()) fs::create_directory_symlink(entry.path(), m_Root / "Resources" / entry.path().filename());
+        if (entry.is_directory())
+            fs::create_directory_symlink(entry.path(), m_Root / "Resources" / entry.path().filename());
     }
     m_PreviousWorkingFolder = fs::current_path();
     fs::current_path(m_Root);
@@ -27,7 +28,9 @@ MenuTestFolder::~MenuTestFolder() {
     fs::remove_all(m_Root, ignored);  // removes the links, never what they point to
 }
 
-fs::path MenuTestFolder::ResourcePath(const std::string& name) const { return m_Root / "Resources" / name; }
+fs::path MenuTestFolder::ResourcePath(const std::string& name) const {
+    return m_Root / "Resources" / name;
+}
 
 void MenuTestFolder::WriteResource(const std::string& name, const std::string& text) const {
     std::ofstream file(ResourcePath(name), std::ios::binary | std::ios::trunc);

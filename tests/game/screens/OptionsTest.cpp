@@ -1,5 +1,3 @@
-#include "game/screens/Options.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +12,7 @@
 #include "engine/GameEngine.h"
 #include "engine/Keys.h"
 #include "engine/Sound.h"
+#include "game/screens/Options.h"
 #include "game/screens/SettingsFile.h"
 #include "support/HeadlessEngine.h"
 
@@ -36,7 +35,8 @@ void WriteTestSong(const std::filesystem::path& path) {
     put16(16);
     file.write("data", 4);
     put32(dataBytes);
-    for (uint32_t i = 0; i < frames; ++i) put16(static_cast<uint16_t>(static_cast<int16_t>((i % 50) * 40 - 1000)));
+    for (uint32_t i = 0; i < frames; ++i)
+        put16(static_cast<uint16_t>(static_cast<int16_t>((i % 50) * 40 - 1000)));
 }
 
 HeadlessPlatform::KeyTable TableWith(std::initializer_list<int> keys) {
@@ -54,11 +54,13 @@ struct OptionsFixture : ::testing::Test {
 
     void StartOptions(SettingsFile::Flags flags = {false, false, false}) {
         WriteTestSong(folder.ResourcePath("test_song.wav"));
-        host = new ScreenHost<Options>([this, flags] {
-            song = std::make_unique<Sound>(String("Resources/test_song.wav"));
-            SettingsFile::ApplyToEngine(flags);
-            return std::make_unique<Options>(song.get());
-        }, 480, 270);
+        host = new ScreenHost<Options>(
+            [this, flags] {
+                song = std::make_unique<Sound>(String("Resources/test_song.wav"));
+                SettingsFile::ApplyToEngine(flags);
+                return std::make_unique<Options>(song.get());
+            },
+            480, 270);
         headless = std::make_unique<HeadlessEngine>(host);
     }
     void TearDown() override {
@@ -179,7 +181,8 @@ TEST(SettingsFileTest, ReadingComparesWholeLinesExactly) {
     for (const auto& c : cases) {
         std::filesystem::remove(folder.ResourcePath("settings.txt"));
         if (c.content) folder.WriteResource("settings.txt", c.content);
-        EXPECT_EQ(SettingsFile::Read("Resources/settings.txt"), c.flags) << (c.content ? c.content : "(missing)");
+        EXPECT_EQ(SettingsFile::Read("Resources/settings.txt"), c.flags)
+            << (c.content ? c.content : "(missing)");
     }
 }
 
