@@ -39,6 +39,7 @@ void MainMenuFrame(benchmark::State& state, const char* renderDriver) {
     }
     state.SetLabel(engine->GetRenderDevice()->GetRendererName());
     std::vector<uint32_t> pixel;
+    while (headless->HasPendingEvents()) engine->RunLoopPass();  // the window's opening events
     engine->RunLoopPass();
     for (auto _ : state) {
         headless->AdvanceTime(engine->GetPhysicsTimeStep());
