@@ -217,8 +217,9 @@ void MainMenu::PaintLogo(int width) const {
 void MainMenu::PaintScanlines(int width, int height) const {
     MenuDrawing::ResetTransforms();
     for (int k = 0; k < height / 10; ++k) {
+        if (k % 5 == 0) continue;  // both lines of this pair are fully transparent
+        constexpr int alpha = 5;
         int y = 6 + 5 * k;
-        int alpha = k % 5 != 0 ? 5 : 0;
         MenuDrawing::Fill(0, y - 6, width, y - 4, MenuDrawing::PackRgba(200, 200, 200, alpha));
         MenuDrawing::Fill(0, y - 2, width, y, MenuDrawing::PackRgba(10, 10, 10, 4 * alpha));
     }

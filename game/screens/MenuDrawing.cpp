@@ -38,3 +38,33 @@ void MenuDrawing::PaintStretched(const Bitmap* picture, double width, double hei
         Matrix2x3::CreateScalingMatrix(width / picture->GetWidth(), height / picture->GetHeight()));
     engine->DrawBitmap(picture);
 }
+
+void MenuDrawing::PaintBandedBackground(int width, int height, double time) {
+    constexpr int kBands = 60;
+    int bandHeight = height / kBands + 1;
+    for (int i = 0; i < kBands; ++i) {
+        int red = static_cast<int>(std::fabs(std::sin((i / 100.0 + time) * 1.1)) * 100);
+        Fill(0, i * bandHeight, width, (i + 1) * bandHeight, PackRgba(red, 20, 50, 255));
+    }
+}
+
+void MenuDrawing::PaintScanlines(int width, int height) {
+    for (int k = 0; k < height / 10; ++k) {
+        if (k % 5 == 0) continue;  // both lines of this pair are fully transparent
+        constexpr int alpha = 5;
+        Fill(0, 5 * k, width, 5 * k + 2, PackRgba(200, 200, 200, alpha));
+        Fill(0, 10 * k + 4, width, 10 * k + 6, PackRgba(10, 10, 10, 4 * alpha));
+    }
+}
+
+void MenuDrawing::PaintGlare(Bitmap* glare, double opacity) {
+    GameEngine* engine = GameEngine::GetSingleton();
+    if (!glare) {
+        engine->DrawBitmap(glare);  // the engine's null-bitmap report
+        return;
+    }
+    glare->SetOpacity(opacity);
+    engine->SetWorldMatrix(Matrix2x3::CreateScalingMatrix(5) *
+                           Matrix2x3::CreateTranslationMatrix(-400, -120));
+    engine->DrawBitmap(glare);
+}

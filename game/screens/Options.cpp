@@ -11,7 +11,6 @@
 #include "game/screens/SettingsFile.h"
 
 namespace {
-constexpr int kBackgroundBands = 60;
 constexpr int kMusicItem = 0, kEffectsItem = 1, kLayoutItem = 2;
 const char* const kSettingsPath = "./Resources/settings.txt";
 
@@ -77,33 +76,16 @@ void Options::Paint() {
     GameEngine* engine = Engine();
     int width = engine->GetWidth(), height = engine->GetHeight();
     MenuDrawing::ResetTransforms();
-    PaintBackground(width, height);
-    PaintScanlines(width, height);
+    MenuDrawing::PaintBandedBackground(width, height, time);
+    MenuDrawing::PaintScanlines(width, height);
     PaintBlob(width, height);
     engine->SetWorldMatrix(Matrix2x3::CreateIdentityMatrix());
     engine->DrawBitmap(creditsPicture.get(), 1000, 10);
-    PaintGlare(GameEngine::Random() % 100 / 800.0 + 0.55);
+    MenuDrawing::PaintGlare(glarePicture.get(), GameEngine::Random() % 100 / 800.0 + 0.55);
     PaintPanel();
     if (time < 1) MenuDrawing::PaintOpeningFlash(width, height, 1 - time);
-    PaintGlare(GameEngine::Random() % 100 / 1600.0 + 0.15);
+    MenuDrawing::PaintGlare(glarePicture.get(), GameEngine::Random() % 100 / 1600.0 + 0.15);
     MenuDrawing::PaintStretched(vignettePicture.get(), width, height);
-}
-
-void Options::PaintBackground(int width, int height) const {
-    int bandHeight = height / kBackgroundBands + 1;
-    for (int i = 0; i < kBackgroundBands; ++i) {
-        int red = static_cast<int>(std::fabs(std::sin((i / 100.0 + time) * 1.1)) * 100);
-        MenuDrawing::Fill(0, i * bandHeight, width, (i + 1) * bandHeight,
-                          MenuDrawing::PackRgba(red, 20, 50, 255));
-    }
-}
-
-void Options::PaintScanlines(int width, int height) const {
-    for (int k = 0; k < height / 10; ++k) {
-        int alpha = k % 5 == 0 ? 0 : 5;
-        MenuDrawing::Fill(0, 5 * k, width, 5 * k + 2, MenuDrawing::PackRgba(200, 200, 200, alpha));
-        MenuDrawing::Fill(0, 10 * k + 4, width, 10 * k + 6, MenuDrawing::PackRgba(10, 10, 10, 4 * alpha));
-    }
 }
 
 void Options::PaintBlob(int width, int height) const {
@@ -111,13 +93,6 @@ void Options::PaintBlob(int width, int height) const {
     Engine()->SetWorldMatrix(Matrix2x3::CreateScalingMatrix(33) *
                              Matrix2x3::CreateTranslationMatrix(width / 2.0 - 495, height / 2.0 - 429));
     Engine()->DrawBitmap(blobPicture.get());
-}
-
-void Options::PaintGlare(double opacity) const {
-    glarePicture->SetOpacity(opacity);
-    Engine()->SetWorldMatrix(Matrix2x3::CreateScalingMatrix(5) *
-                             Matrix2x3::CreateTranslationMatrix(-400, -120));
-    Engine()->DrawBitmap(glarePicture.get());
 }
 
 void Options::PaintPanel() const {

@@ -32,10 +32,7 @@ private:
     void MoveSelection();
     void ToggleSelectedItem();
 
-    void PaintBackground(int width, int height) const;
-    void PaintScanlines(int width, int height) const;
     void PaintBlob(int width, int height) const;
-    void PaintGlare(double opacity) const;
     void PaintPanel() const;
     void PaintSheetPart(double x, double y, int left, int top, int right, int bottom) const;
 
