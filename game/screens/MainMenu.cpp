@@ -8,9 +8,9 @@
 
 #include "engine/Bitmap.h"
 #include "engine/GameEngine.h"
-#include "engine/Keys.h"
 #include "engine/Matrix2x3.h"
 #include "game/screens/MenuDrawing.h"
+#include "game/screens/MenuKeys.h"
 
 namespace {
 constexpr int kSceneWidth = 480, kSceneHeight = 270;
@@ -100,10 +100,7 @@ void MainMenu::AdvanceAnimation(double step) {
 }
 
 void MainMenu::MoveSelection() {
-    GameEngine* engine = Engine();
-    int upLetter = engine->m_AzertyLayout ? 'Z' : 'W';
-    if (engine->IsKeyboardKeyPressed('S') || engine->IsKeyboardKeyPressed(VK_DOWN)) ++selectedEntry;
-    if (engine->IsKeyboardKeyPressed(upLetter) || engine->IsKeyboardKeyPressed(VK_UP)) --selectedEntry;
+    selectedEntry += MenuKeys::VerticalStep();
     if (selectedEntry < 0) selectedEntry = kEntryCount - 1;
     selectedEntry %= kEntryCount;
 }

@@ -8,6 +8,7 @@
 #include "engine/Matrix2x3.h"
 #include "engine/Sound.h"
 #include "game/screens/MenuDrawing.h"
+#include "game/screens/MenuKeys.h"
 #include "game/screens/SettingsFile.h"
 
 namespace {
@@ -42,10 +43,7 @@ void Options::Tick(double step) {
 }
 
 void Options::MoveSelection() {
-    GameEngine* engine = Engine();
-    int upLetter = engine->m_AzertyLayout ? 'Z' : 'W';
-    if (engine->IsKeyboardKeyPressed('S') || engine->IsKeyboardKeyPressed(VK_DOWN)) ++selectedItem;
-    if (engine->IsKeyboardKeyPressed(upLetter) || engine->IsKeyboardKeyPressed(VK_UP)) --selectedItem;
+    selectedItem += MenuKeys::VerticalStep();
     if (selectedItem < 0) selectedItem = kItemCount - 1;
     if (selectedItem > kItemCount - 1) selectedItem = 0;
 }
