@@ -277,9 +277,10 @@ void SdlRenderDevice::BeginFrame() {
 
 bool SdlRenderDevice::EndFrame() {
     Impl& d = *m_Impl;
+    // The output size is the window's only while no texture is the target.
     int outputWidth = 0, outputHeight = 0;
-    if (SDL_GetRendererOutputSize(d.renderer, &outputWidth, &outputHeight) != 0) return false;
     if (SDL_SetRenderTarget(d.renderer, nullptr) != 0) return false;
+    if (SDL_GetRendererOutputSize(d.renderer, &outputWidth, &outputHeight) != 0) return false;
     SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
     SDL_RenderClear(d.renderer);
     bool presented = true;
@@ -555,14 +556,14 @@ bool SdlRenderDevice::ReadPixels(int x, int y, int width, int height, std::vecto
 bool SdlRenderDevice::ReadWindowPixels(int x, int y, int width, int height, std::vector<uint32_t>& out) {
     Impl& d = *m_Impl;
     int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(d.renderer, &outputWidth, &outputHeight);
-    if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > outputWidth || y + height > outputHeight) {
-        return false;
-    }
-    out.assign(static_cast<size_t>(width) * height, 0);
-    SDL_Rect area{x, y, width, height};
     bool read = SDL_SetRenderTarget(d.renderer, nullptr) == 0 &&
-                SDL_RenderReadPixels(d.renderer, &area, SDL_PIXELFORMAT_ARGB8888, out.data(), width * 4) == 0;
+                SDL_GetRendererOutputSize(d.renderer, &outputWidth, &outputHeight) == 0 && width > 0 &&
+                height > 0 && x >= 0 && y >= 0 && x + width <= outputWidth && y + height <= outputHeight;
+    if (read) {
+        out.assign(static_cast<size_t>(width) * height, 0);
+        SDL_Rect area{x, y, width, height};
+        read = SDL_RenderReadPixels(d.renderer, &area, SDL_PIXELFORMAT_ARGB8888, out.data(), width * 4) == 0;
+    }
     d.TargetBackBuffer();
     return read;
 }
