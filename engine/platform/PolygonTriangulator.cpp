@@ -15,7 +15,8 @@ bool InTriangle(const Vector2d& p, const Vector2d& a, const Vector2d& b, const V
 }  // namespace
 
 bool PolygonTriangulator::Triangulate(const Vector2d* points, int count, std::vector<int>& triangles) {
-    if (points == nullptr || count < 0) return false;
+    if (count <= 0) return count == 0;
+    if (points == nullptr) return false;
     for (int i = 0; i < count; ++i) {
         if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y)) return false;
     }

@@ -101,7 +101,9 @@ TextTexture TtfDeviceFont::RenderText(const TextKey& key) const {
         if (key.alignment == static_cast<int>(TextAlignment::Centre)) x = static_cast<int>(std::floor(slack / 2));
         if (key.alignment == static_cast<int>(TextAlignment::Trailing)) x = static_cast<int>(std::floor(slack));
         SDL_Rect where{x, static_cast<int>(i) * lineSkip, rendered->w, rendered->h};
-        SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_BLEND);
+        // Blended lines carry alpha; solid (aliased) ones are palettised with a colour key,
+        // which SDL cannot combine with blending.
+        if (rendered->format->Amask != 0) SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_BLEND);
         SDL_BlitSurface(rendered, nullptr, block, &where);
         SDL_FreeSurface(rendered);
     }
