@@ -180,12 +180,6 @@ TEST_P(SdlRenderDeviceTest, NearestKeepsTexelsWhileLinearBlendsThemAtThreeTimesS
     device->SetTransform(Matrix2x3::CreateScalingMatrix(3) * Matrix2x3::CreateTranslationMatrix(30, 60));
     device->DrawTexture(texture, 0, 0, 0, 0, 2, 1, 1.0, true);
     device->DestroyTexture(texture);
-    if (GetParam() == "software") {
-        // SDL's software geometry path samples nearest whatever the scale mode.
-        EXPECT_EQ(GreenChannel(Pixel(32, 61)), 0);
-        EXPECT_EQ(GreenChannel(Pixel(33, 61)), 255);
-        return;
-    }
     EXPECT_GT(GreenChannel(Pixel(32, 61)), 20);
     EXPECT_LT(GreenChannel(Pixel(32, 61)), 235);
     EXPECT_GT(GreenChannel(Pixel(33, 61)), 20);
