@@ -19,6 +19,9 @@ constexpr double kMiterLimit = 10.0;
 // that no tile spans more than twice this many screen pixels in x or y.
 constexpr double kSoftwareTileHalfSpan = 128.0;
 constexpr int kMaxTilesPerAxis = 64;
+// Consecutive shapes with the same texture go to SDL as one geometry call; past this
+// many vertices a batch is sent anyway.
+constexpr size_t kBatchVertexLimit = 16384;
 const char* const kRendererPreference[] = {"opengl", "opengles2", "software"};
 
 SDL_Color UnpackColor(uint32_t packed) {
@@ -76,9 +79,13 @@ struct SdlRenderDevice::Impl {
     bool antialiased = false;
     bool textAntialiased = true;
     std::shared_ptr<TtfSession> ttf;
-    // Scratch buffers reused by every primitive, so drawing allocates nothing per call.
+    // The batch: shapes not yet sent to SDL, all with `batchTexture` (null: untextured).
+    // Reused from frame to frame, so drawing allocates nothing per call.
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    SDL_Texture* batchTexture = nullptr;
+    size_t shapeVertexStart = 0, shapeIndexStart = 0;
+    std::vector<int> triangles;
 
     ~Impl();
     void TargetBackBuffer();
@@ -86,7 +93,9 @@ struct SdlRenderDevice::Impl {
     SDL_FPoint ToScreen(const Vector2d& local) const;
     int AddVertex(const Vector2d& local);
     void AddQuadIndices(int a, int b, int c, int d);
-    void SubmitGeometry(SDL_Texture* texture);
+    void BeginShape(SDL_Texture* texture);
+    void EndShape();
+    void Flush();
     double HairlineWidth() const;
     double ScreenScale() const;
     int EllipseSegments(double radiusX, double radiusY) const;
@@ -107,10 +116,12 @@ SdlRenderDevice::Impl::~Impl() {
 // SDL_SetRenderTarget resets the viewport and clip rectangle; the device keeps no SDL
 // clip of its own (text is clipped on the CPU), so the full-target defaults are right.
 void SdlRenderDevice::Impl::TargetBackBuffer() {
+    Flush();
     if (SDL_GetRenderTarget(renderer) != backBuffer) SDL_SetRenderTarget(renderer, backBuffer);
 }
 
 bool SdlRenderDevice::Impl::TargetTexture(SDL_Texture* texture) {
+    Flush();
     return SDL_SetRenderTarget(renderer, texture) == 0;
 }
 
@@ -126,12 +137,29 @@ int SdlRenderDevice::Impl::AddVertex(const Vector2d& local) {
 
 void SdlRenderDevice::Impl::AddQuadIndices(int a, int b, int c, int d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
 
-void SdlRenderDevice::Impl::SubmitGeometry(SDL_Texture* texture) {
-    bool finite = true;
-    for (const SDL_Vertex& v : vertices) finite = finite && std::isfinite(v.position.x) && std::isfinite(v.position.y);
-    if (finite && !indices.empty()) {
-        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+void SdlRenderDevice::Impl::BeginShape(SDL_Texture* texture) {
+    if (texture != batchTexture) Flush();
+    batchTexture = texture;
+    shapeVertexStart = vertices.size();
+    shapeIndexStart = indices.size();
+}
+
+// A shape with a point that is not a number is dropped whole rather than drawn torn.
+void SdlRenderDevice::Impl::EndShape() {
+    for (size_t i = shapeVertexStart; i < vertices.size(); ++i) {
+        if (!std::isfinite(vertices[i].position.x) || !std::isfinite(vertices[i].position.y)) {
+            vertices.resize(shapeVertexStart);
+            indices.resize(shapeIndexStart);
+            break;
+        }
+    }
+    if (vertices.size() > kBatchVertexLimit) Flush();
+}
+
+void SdlRenderDevice::Impl::Flush() {
+    if (!indices.empty()) {
+        SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
     }
     vertices.clear();
     indices.clear();
@@ -174,6 +202,7 @@ void SdlRenderDevice::Impl::UseScaleMode(SDL_Texture* texture, bool linear) {
     SDL_ScaleMode current = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == wanted) return;
     // The GL renderer applies the mode at once, not when queued draws run: draw those first.
+    Flush();
     SDL_RenderFlush(renderer);
     SDL_SetTextureScaleMode(texture, wanted);
 }
@@ -193,6 +222,7 @@ void SdlRenderDevice::Impl::DrawTexturedRect(SDL_Texture* texture, double left, 
                                              SDL_Color tint) {
     int columns = 1, rows = 1;
     TileCounts(right - left, bottom - top, columns, rows);
+    BeginShape(texture);
     int first = static_cast<int>(vertices.size());
     for (int row = 0; row <= rows; ++row) {
         double fy = static_cast<double>(row) / rows;
@@ -210,7 +240,7 @@ void SdlRenderDevice::Impl::DrawTexturedRect(SDL_Texture* texture, double left, 
             AddQuadIndices(topLeft, topLeft + 1, bottomLeft + 1, bottomLeft);
         }
     }
-    SubmitGeometry(texture);
+    EndShape();
 }
 
 bool SdlRenderDevice::Impl::IsTranslationOnly() const {
@@ -277,15 +307,19 @@ void SdlRenderDevice::BeginFrame() {
 
 bool SdlRenderDevice::EndFrame() {
     Impl& d = *m_Impl;
+    d.Flush();
     // The output size is the window's only while no texture is the target.
     int outputWidth = 0, outputHeight = 0;
     if (SDL_SetRenderTarget(d.renderer, nullptr) != 0) return false;
     if (SDL_GetRendererOutputSize(d.renderer, &outputWidth, &outputHeight) != 0) return false;
-    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(d.renderer);
     bool presented = true;
     if (outputWidth > 0 && outputHeight > 0) {
         SDL_FRect where = LetterboxRect(d.width, d.height, outputWidth, outputHeight);
+        // Black bars only where the picture leaves some window uncovered.
+        if (where.x > 0 || where.y > 0 || where.w < outputWidth || where.h < outputHeight) {
+            SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+            SDL_RenderClear(d.renderer);
+        }
         // Whole-number scales keep pixels square and sharp; others are smoothed.
         d.UseScaleMode(d.backBuffer, !IsWholeNumber(where.w / d.width));
         presented = SDL_RenderCopyF(d.renderer, d.backBuffer, nullptr, &where) == 0;
@@ -304,6 +338,7 @@ bool SdlRenderDevice::IsAntialiased() const { return m_Impl->antialiased; }
 bool SdlRenderDevice::IsTextAntialiased() const { return m_Impl->textAntialiased; }
 
 void SdlRenderDevice::Clear(uint32_t packedColor) {
+    m_Impl->Flush();
     SDL_Color c = UnpackColor(packedColor);
     SDL_SetRenderDrawColor(m_Impl->renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(m_Impl->renderer);
@@ -316,22 +351,24 @@ void SdlRenderDevice::DrawLine(double x1, double y1, double x2, double y2, doubl
     Vector2d side = LeftNormal(Normalised(to - from)) * (width / 2);
     if (side == Vector2d() || !std::isfinite(side.x) || !std::isfinite(side.y)) return;
     // Flat caps: the quad ends exactly at the two points.
+    d.BeginShape(nullptr);
     int a = d.AddVertex(from + side);
     int b = d.AddVertex(to + side);
     int c = d.AddVertex(to - side);
     int e = d.AddVertex(from - side);
     d.AddQuadIndices(a, b, c, e);
-    d.SubmitGeometry(nullptr);
+    d.EndShape();
 }
 
 void SdlRenderDevice::FillRect(double left, double top, double right, double bottom) {
     Impl& d = *m_Impl;
+    d.BeginShape(nullptr);
     int a = d.AddVertex({left, top});
     int b = d.AddVertex({right, top});
     int c = d.AddVertex({right, bottom});
     int e = d.AddVertex({left, bottom});
     d.AddQuadIndices(a, b, c, e);
-    d.SubmitGeometry(nullptr);
+    d.EndShape();
 }
 
 void SdlRenderDevice::DrawEllipse(double centreX, double centreY, double radiusX, double radiusY,
@@ -350,13 +387,15 @@ void SdlRenderDevice::DrawEllipse(double centreX, double centreY, double radiusX
         outer.push_back({centreX + outerX * c, centreY + outerY * s});
         inner.push_back({centreX + innerX * c, centreY + innerY * s});
     }
+    d.BeginShape(nullptr);
     d.AddRing(outer, inner);
-    d.SubmitGeometry(nullptr);
+    d.EndShape();
 }
 
 void SdlRenderDevice::FillEllipse(double centreX, double centreY, double radiusX, double radiusY) {
     Impl& d = *m_Impl;
     int segments = d.EllipseSegments(radiusX, radiusY);
+    d.BeginShape(nullptr);
     int centre = d.AddVertex({centreX, centreY});
     for (int i = 0; i < segments; ++i) {
         double angle = 2 * kPi * i / segments;
@@ -365,7 +404,7 @@ void SdlRenderDevice::FillEllipse(double centreX, double centreY, double radiusX
     for (int i = 0; i < segments; ++i) {
         d.indices.insert(d.indices.end(), {centre, centre + 1 + i, centre + 1 + (i + 1) % segments});
     }
-    d.SubmitGeometry(nullptr);
+    d.EndShape();
 }
 
 void SdlRenderDevice::DrawPolygon(const Vector2d* points, int count, double strokeWidth) {
@@ -396,15 +435,21 @@ void SdlRenderDevice::DrawPolygon(const Vector2d* points, int count, double stro
         outer[i] = corner + miter * length;
         inner[i] = corner - miter * length;
     }
+    d.BeginShape(nullptr);
     d.AddRing(outer, inner);
-    d.SubmitGeometry(nullptr);
+    d.EndShape();
 }
 
 bool SdlRenderDevice::FillPolygon(const Vector2d* points, int count) {
     Impl& d = *m_Impl;
-    if (!PolygonTriangulator::Triangulate(points, count, d.indices)) return false;
-    for (int i = 0; i < count && !d.indices.empty(); ++i) d.AddVertex(points[i]);
-    d.SubmitGeometry(nullptr);
+    d.triangles.clear();
+    if (!PolygonTriangulator::Triangulate(points, count, d.triangles)) return false;
+    if (d.triangles.empty()) return true;
+    d.BeginShape(nullptr);
+    int base = static_cast<int>(d.vertices.size());
+    for (int i = 0; i < count; ++i) d.AddVertex(points[i]);
+    for (int index : d.triangles) d.indices.push_back(base + index);
+    d.EndShape();
     return true;
 }
 
@@ -420,6 +465,8 @@ void SdlRenderDevice::DrawText(const std::string& utf8, DeviceFont& deviceFont, 
     Impl& d = *m_Impl;
     auto& font = static_cast<TtfDeviceFont&>(deviceFont);
     TextKey key{utf8, unbounded ? -1.0 : right - left, static_cast<int>(alignment), d.textAntialiased};
+    // Text textures never wait in the batch: the cache may destroy them at its next miss.
+    d.Flush();
     const TextTexture& text = font.GetRenderedText(key);
     if (text.texture == nullptr) return;
 
@@ -448,6 +495,7 @@ void SdlRenderDevice::DrawText(const std::string& utf8, DeviceFont& deviceFont, 
     d.DrawTexturedRect(text.texture, clipLeft, clipTop, clipRight, clipBottom, (clipLeft - x) / text.width,
                        (clipTop - y) / text.height, (clipRight - x) / text.width, (clipBottom - y) / text.height,
                        d.color);
+    d.Flush();
 }
 
 TextLayoutMetrics SdlRenderDevice::MeasureText(const std::string& utf8, DeviceFont& deviceFont, double boxWidth) {
@@ -504,6 +552,7 @@ SDL_Texture* SdlRenderDevice::CreateBlankTexture(int width, int height) {
 }
 
 void SdlRenderDevice::DestroyTexture(SDL_Texture* texture) {
+    if (texture == m_Impl->batchTexture) m_Impl->Flush();
     if (texture && texture != m_Impl->backBuffer) SDL_DestroyTexture(texture);
 }
 
@@ -589,4 +638,8 @@ std::string SdlRenderDevice::GetRendererName() const {
     return info.name;
 }
 
-SDL_Renderer* SdlRenderDevice::GetRenderer() const { return m_Impl->renderer; }
+// Callers that draw with the renderer themselves come after everything drawn so far.
+SDL_Renderer* SdlRenderDevice::GetRenderer() const {
+    m_Impl->Flush();
+    return m_Impl->renderer;
+}
