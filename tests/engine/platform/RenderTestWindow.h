@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/SdlRenderDevice.h"
+#include "support/HeadlessEngine.h"
 
 /// A hidden window on the offscreen video driver with a drawing device, for tests that
 /// draw straight into the device and read its pixels back.
@@ -16,6 +17,7 @@ public:
     /// `renderer` empty: the device's own preference (opengl first).
     RenderTestWindow(const std::string& renderer, int backWidth, int backHeight, int windowWidth = 0,
                      int windowHeight = 0) {
+        KeepGraphicsDriversLoaded();
         if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         m_VideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (!m_VideoStarted) return;
@@ -55,7 +57,7 @@ public:
         std::vector<uint32_t> pixels;
         if (!m_Device || !m_Device->ReadPixels(left, top, right - left, bottom - top, pixels)) return -1;
         int dark = 0;
-        for (uint32_t p : pixels) dark += ((p >> 8) & 0xFF) < 128 ? 1 : 0;
+        for (uint32_t p : pixels) dark += GreenOf(p) < 128 ? 1 : 0;
         return dark;
     }
 
@@ -75,7 +77,3 @@ private:
     std::unique_ptr<SdlRenderDevice> m_Device;
     std::string m_Error;
 };
-
-inline int RedChannel(uint32_t argb) { return (argb >> 16) & 0xFF; }
-inline int GreenChannel(uint32_t argb) { return (argb >> 8) & 0xFF; }
-inline int BlueChannel(uint32_t argb) { return argb & 0xFF; }

@@ -140,9 +140,9 @@ TEST_P(SdlRenderDeviceTest, BitmapAtHalfOpacityBlendsHalfway) {
     ASSERT_NE(texture, nullptr);
     device->DrawTexture(texture, 10, 10, 0, 0, 8, 8, 0.5, false);
     uint32_t blended = Pixel(14, 14);
-    EXPECT_EQ(RedChannel(blended), 255);
-    EXPECT_NEAR(GreenChannel(blended), 127, 2);
-    EXPECT_NEAR(BlueChannel(blended), 127, 2);
+    EXPECT_EQ(RedOf(blended), 255);
+    EXPECT_NEAR(GreenOf(blended), 127, 2);
+    EXPECT_NEAR(BlueOf(blended), 127, 2);
     device->DestroyTexture(texture);
 }
 
@@ -175,15 +175,15 @@ TEST_P(SdlRenderDeviceTest, NearestKeepsTexelsWhileLinearBlendsThemAtThreeTimesS
     ASSERT_NE(texture, nullptr);
     device->SetTransform(Matrix2x3::CreateScalingMatrix(3) * Matrix2x3::CreateTranslationMatrix(30, 30));
     device->DrawTexture(texture, 0, 0, 0, 0, 2, 1, 1.0, false);
-    EXPECT_EQ(GreenChannel(Pixel(32, 31)), 0);
-    EXPECT_EQ(GreenChannel(Pixel(33, 31)), 255);
+    EXPECT_EQ(GreenOf(Pixel(32, 31)), 0);
+    EXPECT_EQ(GreenOf(Pixel(33, 31)), 255);
     device->SetTransform(Matrix2x3::CreateScalingMatrix(3) * Matrix2x3::CreateTranslationMatrix(30, 60));
     device->DrawTexture(texture, 0, 0, 0, 0, 2, 1, 1.0, true);
     device->DestroyTexture(texture);
-    EXPECT_GT(GreenChannel(Pixel(32, 61)), 20);
-    EXPECT_LT(GreenChannel(Pixel(32, 61)), 235);
-    EXPECT_GT(GreenChannel(Pixel(33, 61)), 20);
-    EXPECT_LT(GreenChannel(Pixel(33, 61)), 235);
+    EXPECT_GT(GreenOf(Pixel(32, 61)), 20);
+    EXPECT_LT(GreenOf(Pixel(32, 61)), 235);
+    EXPECT_GT(GreenOf(Pixel(33, 61)), 20);
+    EXPECT_LT(GreenOf(Pixel(33, 61)), 235);
 }
 
 TEST_P(SdlRenderDeviceTest, LargeRotatedBitmapsDrawWhole) {

@@ -123,8 +123,8 @@ TEST_F(SdlRenderDeviceTextTest, TextTakesTheCurrentColourAndTransform) {
     double charWidth = device->CaretPosition("0", *font, 1);
     // Scaled twice: the blocks cover at least (100, 50 + a bit) to (100 + 4 charWidths, ...).
     uint32_t inside = window->Pixel(100 + static_cast<int>(3 * charWidth), 50 + 40);
-    EXPECT_EQ(RedChannel(inside), 0);
-    EXPECT_EQ(BlueChannel(inside), 255);
+    EXPECT_EQ(RedOf(inside), 0);
+    EXPECT_EQ(BlueOf(inside), 255);
     EXPECT_EQ(window->Pixel(100 + static_cast<int>(4 * charWidth) + 4, 90), 0xFFFFFFFFu);
 }
 
@@ -150,7 +150,7 @@ TEST_F(SdlRenderDeviceTextTest, AliasedTextHasOnlyFullOrNoCoverage) {
     ASSERT_TRUE(device->ReadPixels(10, 10, 380, 90, pixels));
     int black = 0, between = 0;
     for (uint32_t p : pixels) {
-        int g = GreenChannel(p);
+        int g = GreenOf(p);
         black += g == 0 ? 1 : 0;
         between += g != 0 && g != 255 ? 1 : 0;
     }
