@@ -1,6 +1,6 @@
 #include "engine/platform/SdlAudioOutput.h"
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include <algorithm>
 
