@@ -22,7 +22,7 @@ public:
         AppendLittleEndian(1, 2);
         AppendLittleEndian(channels, 2);
         AppendLittleEndian(sampleRate, 4);
-        AppendLittleEndian(sampleRate * blockAlign, 4);
+        AppendLittleEndian(static_cast<uint32_t>(sampleRate) * static_cast<uint32_t>(blockAlign), 4);
         AppendLittleEndian(blockAlign, 2);
         AppendLittleEndian(bits, 2);
         for (uint32_t i = 16; i < chunkSize; ++i) m_Bytes.push_back(0);
@@ -66,7 +66,7 @@ public:
     static bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
         std::FILE* file = std::fopen(path.c_str(), "wb");
         if (!file) return false;
-        bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
         return std::fclose(file) == 0 && ok;
     }
 
