@@ -46,8 +46,8 @@ double NanosecondsPerBlock(const std::vector<SampleData*>& sounds) {
 
 int main() {
     // Stereo and mono at the game's two rates, each long enough for a whole run.
-    std::vector<SampleData*> sounds = {MakeTone(44100, 2, 6.0), MakeTone(44100, 1, 6.0), MakeTone(22050, 1, 6.0),
-                                       MakeTone(22050, 2, 6.0)};
+    std::vector<SampleData*> sounds = {MakeTone(44100, 2, 6.0), MakeTone(44100, 1, 6.0),
+                                       MakeTone(22050, 1, 6.0), MakeTone(22050, 2, 6.0)};
     std::vector<double> samples;
     for (int run = 0; run < kRuns; ++run) samples.push_back(NanosecondsPerBlock(sounds));
     std::sort(samples.begin(), samples.end());

@@ -20,7 +20,9 @@ Sound::~Sound() {
     if (m_SampleData) m_SampleData->Release();
 }
 
-Voice* Sound::GetVoice() const { return m_Voice.lock().get(); }
+Voice* Sound::GetVoice() const {
+    return m_Voice.lock().get();
+}
 
 int Sound::Play() {
     if (!m_SampleData) return 0;
@@ -51,7 +53,8 @@ int Sound::Stop() {
 }
 
 void Sound::SetVolume(double volume) {
-    if (std::shared_ptr<Voice> voice = m_Voice.lock()) voice->SetProperty(Voice::Volume, static_cast<float>(volume));
+    if (std::shared_ptr<Voice> voice = m_Voice.lock())
+        voice->SetProperty(Voice::Volume, static_cast<float>(volume));
 }
 
 void Sound::ReleaseVoice() {

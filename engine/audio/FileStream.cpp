@@ -17,7 +17,9 @@ FileStream::FileStream(std::FILE* file) : m_File(file) {
     }
 }
 
-FileStream::~FileStream() { Close(); }
+FileStream::~FileStream() {
+    Close();
+}
 
 int64_t FileStream::Read(void* buffer, int64_t byteCount) {
     std::lock_guard<std::mutex> guard(m_Lock);
@@ -30,7 +32,9 @@ bool FileStream::IsAtEnd() {
     return !m_File || std::feof(m_File) != 0;
 }
 
-bool FileStream::Seek(int64_t offset) { return SeekFrom(offset, SEEK_SET); }
+bool FileStream::Seek(int64_t offset) {
+    return SeekFrom(offset, SEEK_SET);
+}
 
 bool FileStream::SeekFrom(int64_t offset, int origin) {
     std::lock_guard<std::mutex> guard(m_Lock);
@@ -38,7 +42,9 @@ bool FileStream::SeekFrom(int64_t offset, int origin) {
     return fseeko(m_File, static_cast<off_t>(offset), origin) == 0;
 }
 
-int64_t FileStream::GetLength() { return m_Size; }
+int64_t FileStream::GetLength() {
+    return m_Size;
+}
 
 int64_t FileStream::GetPosition() {
     std::lock_guard<std::mutex> guard(m_Lock);

@@ -10,7 +10,9 @@ MemoryReader::MemoryReader(SampleData* data) : m_Data(data), m_FrameCount(data->
     m_AtEnd = m_FrameCount == 0;
 }
 
-MemoryReader::~MemoryReader() { Close(); }
+MemoryReader::~MemoryReader() {
+    Close();
+}
 
 int64_t MemoryReader::Read(void* buffer, int64_t frameCount) {
     int64_t copied = m_Data ? m_Data->CopyFrames(m_Position, frameCount, buffer) : 0;

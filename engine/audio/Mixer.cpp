@@ -60,7 +60,9 @@ std::vector<uint8_t> ReadInChunks(AudioStream& decoder, int sampleRate, int fram
     return bytes;
 }
 
-float FiniteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+float FiniteOr(float value, float fallback) {
+    return std::isfinite(value) ? value : fallback;
+}
 
 /// Source frames one block consumes: 512 x ratio, rounded up.
 int64_t FramesNeeded(float ratio) {
@@ -155,8 +157,8 @@ bool Mixer::MixVoice(Voice& voice) {
             // Only 16-bit sources are heard; other sample sizes advance silently.
             if (format.bitsPerSample == 16 && got > 0) {
                 float volume = std::clamp(FiniteOr(settings.volume, 0.0f), -kMaxVolume, kMaxVolume);
-                AccumulateFrames(reinterpret_cast<const int16_t*>(m_ReadBuffer.data()), got, format.channelCount,
-                                 ratio, volume, FiniteOr(settings.pan, 0.0f));
+                AccumulateFrames(reinterpret_cast<const int16_t*>(m_ReadBuffer.data()), got,
+                                 format.channelCount, ratio, volume, FiniteOr(settings.pan, 0.0f));
             }
         }
     }

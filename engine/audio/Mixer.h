@@ -46,8 +46,8 @@ public:
 private:
     /// Adds one voice's share of the block to the accumulator; false when it is done.
     bool MixVoice(Voice& voice);
-    void AccumulateFrames(const int16_t* samples, int64_t frameCount, int channelCount, float ratio, float volume,
-                          float pan);
+    void AccumulateFrames(const int16_t* samples, int64_t frameCount, int channelCount, float ratio,
+                          float volume, float pan);
     void WriteOutput(int16_t* out) const;
 
     std::vector<std::shared_ptr<Voice>> m_Voices;

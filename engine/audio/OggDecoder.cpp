@@ -18,9 +18,13 @@ int SeekCallback(void* source, ogg_int64_t offset, int origin) {
 }
 
 // The file belongs to the decoder, which releases it itself.
-int CloseCallback(void*) { return 0; }
+int CloseCallback(void*) {
+    return 0;
+}
 
-long TellCallback(void* source) { return static_cast<long>(static_cast<FileStream*>(source)->GetPosition()); }
+long TellCallback(void* source) {
+    return static_cast<long>(static_cast<FileStream*>(source)->GetPosition());
+}
 
 int16_t ToSample(float value) {
     // Clamp before converting: decoded floats may overshoot, and a cast out of range is undefined.
@@ -37,9 +41,13 @@ OggDecoder* OggDecoder::Open(FileStream* file) {
     return nullptr;
 }
 
-OggDecoder::OggDecoder(FileStream* file) : m_File(file) { m_File->AddRef(); }
+OggDecoder::OggDecoder(FileStream* file) : m_File(file) {
+    m_File->AddRef();
+}
 
-OggDecoder::~OggDecoder() { Close(); }
+OggDecoder::~OggDecoder() {
+    Close();
+}
 
 bool OggDecoder::OpenVorbis() {
     ov_callbacks callbacks{ReadCallback, nullptr, CloseCallback, nullptr};
@@ -105,7 +113,9 @@ int64_t OggDecoder::GetLength() {
     return total > 0 ? static_cast<int64_t>(total) : -1;
 }
 
-int64_t OggDecoder::GetPosition() { return m_VorbisOpen ? static_cast<int64_t>(ov_pcm_tell(&m_Vorbis)) : -1; }
+int64_t OggDecoder::GetPosition() {
+    return m_VorbisOpen ? static_cast<int64_t>(ov_pcm_tell(&m_Vorbis)) : -1;
+}
 
 void OggDecoder::Close() {
     if (m_VorbisOpen) ov_clear(&m_Vorbis);

@@ -27,9 +27,13 @@ void Voice::Release() {
     m_State = Released;
 }
 
-bool Voice::IsPaused() const { return GetState() == Paused; }
+bool Voice::IsPaused() const {
+    return GetState() == Paused;
+}
 
-bool Voice::IsFinished() const { return GetState() > Paused; }
+bool Voice::IsFinished() const {
+    return GetState() > Paused;
+}
 
 int Voice::SetProperty(int id, float value) {
     std::lock_guard<std::mutex> guard(m_Lock);

@@ -17,7 +17,9 @@ uint32_t ReadLittleEndian(const uint8_t* bytes, int count) {
     return value;
 }
 
-bool ReadTag(FileStream* file, char tag[4]) { return file->Read(tag, 4) == 4; }
+bool ReadTag(FileStream* file, char tag[4]) {
+    return file->Read(tag, 4) == 4;
+}
 
 bool ReadChunkHeader(FileStream* file, char id[4], uint32_t& size) {
     uint8_t header[8];
@@ -36,9 +38,13 @@ WavDecoder* WavDecoder::Open(FileStream* file) {
     return nullptr;
 }
 
-WavDecoder::WavDecoder(FileStream* file) : m_File(file) { m_File->AddRef(); }
+WavDecoder::WavDecoder(FileStream* file) : m_File(file) {
+    m_File->AddRef();
+}
 
-WavDecoder::~WavDecoder() { Close(); }
+WavDecoder::~WavDecoder() {
+    Close();
+}
 
 bool WavDecoder::ReadHeader() {
     char tag[4];
@@ -79,13 +85,16 @@ bool WavDecoder::ReadFormatChunk(uint32_t chunkSize) {
     // fields: format tag (2), channels (2), sample rate (4), byte rate (4), block align (2), bits (2)
     m_Format.channelCount = static_cast<int>(ReadLittleEndian(fields + 2, 2));
     uint32_t sampleRate = ReadLittleEndian(fields + 4, 4);
-    m_Format.sampleRate = sampleRate > static_cast<uint32_t>(kMaxSampleRate) ? 0 : static_cast<int>(sampleRate);
+    m_Format.sampleRate =
+        sampleRate > static_cast<uint32_t>(kMaxSampleRate) ? 0 : static_cast<int>(sampleRate);
     m_Format.bitsPerSample = static_cast<int>(ReadLittleEndian(fields + 14, 2));
     if (!IsFormatReadable()) return false;
     return m_File->SeekFrom(static_cast<int64_t>(chunkSize) - 16, SEEK_CUR);
 }
 
-bool WavDecoder::IsFormatReadable() const { return m_Format.sampleRate > 0 && m_Format.GetFrameSize() > 0; }
+bool WavDecoder::IsFormatReadable() const {
+    return m_Format.sampleRate > 0 && m_Format.GetFrameSize() > 0;
+}
 
 int64_t WavDecoder::Read(void* buffer, int64_t frameCount) {
     int64_t framesLeft = m_FrameCount - m_Position;
@@ -102,7 +111,9 @@ int64_t WavDecoder::Read(void* buffer, int64_t frameCount) {
     return framesRead;
 }
 
-bool WavDecoder::IsAtEnd() { return m_AtEnd; }
+bool WavDecoder::IsAtEnd() {
+    return m_AtEnd;
+}
 
 bool WavDecoder::Seek(int64_t frame) {
     if (!m_File) return false;

@@ -32,8 +32,12 @@ SdlAudioOutput::~SdlAudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+int SdlAudioOutput::GetQueuedBytes() const {
+    return static_cast<int>(SDL_GetQueuedAudioSize(m_Device));
+}
+
 int SdlAudioOutput::GetFreeBufferCount() {
-    Uint32 queuedBytes = SDL_GetQueuedAudioSize(m_Device);
+    int queuedBytes = GetQueuedBytes();
     int queuedBlocks = static_cast<int>((queuedBytes + kBlockBytes - 1) / kBlockBytes);
     return std::max(0, kBufferCount - queuedBlocks);
 }

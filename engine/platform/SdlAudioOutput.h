@@ -21,6 +21,8 @@ public:
     int GetFreeBufferCount() override;
     /// Queues one block; dropped when four are already queued.
     void SubmitBuffer(const int16_t* frames, int frameCount) override;
+    /// Bytes SDL holds that the device has not taken yet.
+    int GetQueuedBytes() const;
 
 private:
     explicit SdlAudioOutput(uint32_t device);

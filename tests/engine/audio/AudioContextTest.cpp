@@ -23,7 +23,8 @@ protected:
     }
     std::vector<int16_t> AllSubmitted() const {
         std::vector<int16_t> all;
-        for (const auto& block : m_Output->GetSubmittedBlocks()) all.insert(all.end(), block.begin(), block.end());
+        for (const auto& block : m_Output->GetSubmittedBlocks())
+            all.insert(all.end(), block.begin(), block.end());
         return all;
     }
 

@@ -35,8 +35,12 @@ std::vector<int16_t> Ramp(int count, int start, int step) {
     return samples;
 }
 
-int16_t Left(const Block& block, int frame) { return block[2 * frame]; }
-int16_t Right(const Block& block, int frame) { return block[2 * frame + 1]; }
+int16_t Left(const Block& block, int frame) {
+    return block[2 * frame];
+}
+int16_t Right(const Block& block, int frame) {
+    return block[2 * frame + 1];
+}
 }  // namespace
 
 TEST_F(MixerTest, NothingPlayingMixesSilence) {
@@ -236,8 +240,8 @@ TEST_F(MixerTest, UnplayableSettingsMixSilenceWithoutFault) {
     struct Settings {
         float volume, pitch, pan;
     };
-    for (Settings s : {Settings{nan, 1, 0}, Settings{1, nan, 0}, Settings{1, 1, nan}, Settings{inf, 1e30f, -inf},
-                       Settings{1e30f, 1, 0}}) {
+    for (Settings s : {Settings{nan, 1, 0}, Settings{1, nan, 0}, Settings{1, 1, nan},
+                       Settings{inf, 1e30f, -inf}, Settings{1e30f, 1, 0}}) {
         Mixer mixer;
         Voice* voice = mixer.CreateVoice(data.get());
         voice->Play();

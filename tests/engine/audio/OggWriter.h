@@ -10,8 +10,8 @@
 /// and benchmarks make their own songs.
 class OggWriter {
 public:
-    static bool Write(const std::string& path, int channels, int sampleRate, const std::vector<float>& interleaved,
-                      float quality = 0.3f) {
+    static bool Write(const std::string& path, int channels, int sampleRate,
+                      const std::vector<float>& interleaved, float quality = 0.3f) {
         std::FILE* file = std::fopen(path.c_str(), "wb");
         if (!file) return false;
         vorbis_info info;

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "SampleDataRef.h"
+#include "ScratchFolder.h"
+#include "WavBuilder.h"
 #include "engine/audio/FileStream.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SampleData.h"
 #include "engine/audio/WavDecoder.h"
-#include "SampleDataRef.h"
-#include "ScratchFolder.h"
-#include "WavBuilder.h"
 
 namespace {
 class WavDecoderTest : public ::testing::Test {
@@ -100,25 +100,28 @@ struct BrokenWav {
 
 class BrokenWavTest : public WavDecoderTest, public ::testing::WithParamInterface<BrokenWav> {};
 
-TEST_P(BrokenWavTest, LoadsNothing) { EXPECT_FALSE(Load(GetParam().wav)); }
+TEST_P(BrokenWavTest, LoadsNothing) {
+    EXPECT_FALSE(Load(GetParam().wav));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     WavDecoder, BrokenWavTest,
-    ::testing::Values(
-        BrokenWav{"Empty", WavBuilder()},
-        BrokenWav{"NotRiff", WavBuilder().Riff("RIFX").Format(1, 44100, 16).Data16(kRamp)},
-        BrokenWav{"NotWave", WavBuilder().Riff("RIFF", "AVI ").Format(1, 44100, 16).Data16(kRamp)},
-        BrokenWav{"OnlyTheRiffTag", WavBuilder().Riff().Truncate(8)},
-        BrokenWav{"NoDataChunk", WavBuilder().Riff().Format(1, 44100, 16).Chunk("LIST", 6)},
-        BrokenWav{"NoFormatChunk", WavBuilder().Riff().Chunk("LIST", 6).Data16(kRamp)},
-        BrokenWav{"FormatAfterData", WavBuilder().Riff().Data16(kRamp).Format(1, 44100, 16)},
-        BrokenWav{"FormatChunkTooShort", WavBuilder().Riff().Chunk("fmt ", 10).Data16(kRamp)},
-        BrokenWav{"FormatCutOff", WavBuilder().Riff().Format(1, 44100, 16).Truncate(6)},
-        BrokenWav{"ChunkSizePastTheEnd", WavBuilder().Riff().Format(1, 44100, 16).Chunk("LIST", 4).Truncate(2)},
-        BrokenWav{"ZeroChannels", WavBuilder().Riff().Format(0, 44100, 16).Data16(kRamp)},
-        BrokenWav{"ZeroBits", WavBuilder().Riff().Format(1, 44100, 0).Data16(kRamp)},
-        BrokenWav{"ZeroRate", WavBuilder().Riff().Format(1, 0, 16).Data16(kRamp)},
-        BrokenWav{"AbsurdRate", WavBuilder().Riff().Format(1, 2000000000, 16).Data16(kRamp)}),
+    ::testing::Values(BrokenWav{"Empty", WavBuilder()},
+                      BrokenWav{"NotRiff", WavBuilder().Riff("RIFX").Format(1, 44100, 16).Data16(kRamp)},
+                      BrokenWav{"NotWave",
+                                WavBuilder().Riff("RIFF", "AVI ").Format(1, 44100, 16).Data16(kRamp)},
+                      BrokenWav{"OnlyTheRiffTag", WavBuilder().Riff().Truncate(8)},
+                      BrokenWav{"NoDataChunk", WavBuilder().Riff().Format(1, 44100, 16).Chunk("LIST", 6)},
+                      BrokenWav{"NoFormatChunk", WavBuilder().Riff().Chunk("LIST", 6).Data16(kRamp)},
+                      BrokenWav{"FormatAfterData", WavBuilder().Riff().Data16(kRamp).Format(1, 44100, 16)},
+                      BrokenWav{"FormatChunkTooShort", WavBuilder().Riff().Chunk("fmt ", 10).Data16(kRamp)},
+                      BrokenWav{"FormatCutOff", WavBuilder().Riff().Format(1, 44100, 16).Truncate(6)},
+                      BrokenWav{"ChunkSizePastTheEnd",
+                                WavBuilder().Riff().Format(1, 44100, 16).Chunk("LIST", 4).Truncate(2)},
+                      BrokenWav{"ZeroChannels", WavBuilder().Riff().Format(0, 44100, 16).Data16(kRamp)},
+                      BrokenWav{"ZeroBits", WavBuilder().Riff().Format(1, 44100, 0).Data16(kRamp)},
+                      BrokenWav{"ZeroRate", WavBuilder().Riff().Format(1, 0, 16).Data16(kRamp)},
+                      BrokenWav{"AbsurdRate", WavBuilder().Riff().Format(1, 2000000000, 16).Data16(kRamp)}),
     [](const ::testing::TestParamInfo<BrokenWav>& info) { return std::string(info.param.name); });
 
 TEST_F(WavDecoderTest, MissingFileLoadsNothing) {
