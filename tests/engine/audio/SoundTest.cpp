@@ -137,6 +137,15 @@ TEST_F(SoundTest, WavIsLookedForBeforeOgg) {
     EXPECT_EQ(song.GetSampleData()->GetFrameCount(), 4410);
 }
 
+TEST_F(SoundTest, NonAsciiFileNamesAreOpenedAsUtf8) {
+    std::vector<uint8_t> wavBytes = WavBuilder().Riff().Format(1, 44100, 16).Data16({1, 2, 3}).Bytes();
+    ASSERT_TRUE(WavBuilder::WriteFile(m_Folder.File("\xC3\xA9t\xC3\xA9.wav"), wavBytes));
+    std::string folder = m_Folder.File("");
+    std::wstring wideName(folder.begin(), folder.end());
+    wideName += L"\u00E9t\u00E9.wav";
+    EXPECT_TRUE(Sound(String(wideName.c_str())).HasData());
+}
+
 TEST_F(SoundTest, SoundWithoutDataDoesNothing) {
     for (const char* name : {"missing.wav", "missing.ogg", "noise.mp3", ""}) {
         Sound sound(String(m_Folder.File(name).c_str()));
