@@ -150,15 +150,15 @@ bool Mixer::MixVoice(Voice& voice) {
         ratio = std::min(ratio, kMaxRatio);
         int64_t needed = settings.state == Voice::Playing && ratio > 0.0f ? FramesNeeded(ratio) : 0;
         if (needed >= 1) {
-            int frameSize = format.GetFrameSize();
-            if (m_ReadBuffer.size() < static_cast<size_t>(needed * frameSize))
-                m_ReadBuffer.resize(static_cast<size_t>(needed * frameSize));
+            // Whole 16-bit words, so every source sample size fits.
+            size_t words = static_cast<size_t>((needed * format.GetFrameSize() + 1) / 2);
+            if (m_ReadBuffer.size() < words) m_ReadBuffer.resize(words);
             int64_t got = stream->Read(m_ReadBuffer.data(), needed);
             // Only 16-bit sources are heard; other sample sizes advance silently.
             if (format.bitsPerSample == 16 && got > 0) {
                 float volume = std::clamp(FiniteOr(settings.volume, 0.0f), -kMaxVolume, kMaxVolume);
-                AccumulateFrames(reinterpret_cast<const int16_t*>(m_ReadBuffer.data()), got,
-                                 format.channelCount, ratio, volume, FiniteOr(settings.pan, 0.0f));
+                AccumulateFrames(m_ReadBuffer.data(), got, format.channelCount, ratio, volume,
+                                 FiniteOr(settings.pan, 0.0f));
             }
         }
     }
