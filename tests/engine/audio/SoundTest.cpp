@@ -5,6 +5,7 @@
 #include "OggWriter.h"
 #include "ScratchFolder.h"
 #include "WavBuilder.h"
+#include "engine/AbstractGame.h"
 #include "engine/Sound.h"
 #include "engine/audio/AudioStream.h"
 #include "engine/audio/Mixer.h"
@@ -181,6 +182,40 @@ TEST_F(SoundTest, DestroyingAPlayingSoundReleasesItsVoice) {
     EXPECT_EQ(mixer->GetVoiceCount(), 1);
     m_Engine.RunTicks(1);
     EXPECT_EQ(mixer->GetVoiceCount(), 0);
+}
+
+namespace {
+/// A game that starts its song in Initialize, before the window exists, and keeps it
+/// until the engine deletes the game, before the mixer goes.
+class SongGame : public AbstractGame {
+public:
+    explicit SongGame(std::string path) : m_Path(std::move(path)) {}
+    void Initialize(GameSettings&) override {
+        m_Song = std::make_unique<Sound>(String(m_Path.c_str()));
+        m_PlayResult = m_Song->Play();
+        m_HadVoice = m_Song->GetVoice() != nullptr;
+    }
+    std::string m_Path;
+    std::unique_ptr<Sound> m_Song;
+    int m_PlayResult = -2;
+    bool m_HadVoice = false;
+};
+}  // namespace
+
+TEST(SoundInTheGame, MixerExistsFromInitializeAndEachFramePlaysFourBlocks) {
+    ScratchFolder folder;
+    std::string path = folder.File("song.wav");
+    ASSERT_TRUE(WavBuilder().Riff().Format(1, 44100, 16).Data16(std::vector<int16_t>(50000, 5000)).WriteTo(path));
+    auto* game = new SongGame(path);
+    HeadlessEngine engine(game);
+    EXPECT_EQ(game->m_PlayResult, 0);
+    EXPECT_TRUE(game->m_HadVoice);
+    NullAudioOutput* output = engine.Platform().GetAudioOutput();
+    output->ClearSubmittedBlocks();
+    engine.RunTicks(3);
+    ASSERT_EQ(output->GetSubmittedBlocks().size(), 12u);
+    EXPECT_EQ(output->GetSubmittedBlocks()[0][0], 1000);  // 5000 at volume 0.2
+    EXPECT_EQ(game->m_Song->GetVoice()->GetStream()->GetPosition(), 3 * kFramesPerPass);
 }
 
 TEST(SoundWithoutMixer, PlaysNothingAndDoesNotCrash) {
