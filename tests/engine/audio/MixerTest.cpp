@@ -67,6 +67,10 @@ struct PanCase {
     int leftGain, rightGain;
 };
 
+void PrintTo(const PanCase& c, std::ostream* out) {
+    *out << "pan " << c.pan;
+}
+
 class MonoPanTest : public MixerTest, public ::testing::WithParamInterface<PanCase> {};
 
 TEST_P(MonoPanTest, MonoSourceIsSpreadByThePanLaw) {
@@ -115,6 +119,10 @@ struct RateCase {
     float pitch;
     int framesPerBlock;  // 512 x ratio, rounded up
 };
+
+void PrintTo(const RateCase& c, std::ostream* out) {
+    *out << c.sampleRate << " Hz at pitch " << c.pitch;
+}
 
 class FrameCountTest : public MixerTest, public ::testing::WithParamInterface<RateCase> {};
 

@@ -205,7 +205,8 @@ public:
 TEST(SoundInTheGame, MixerExistsFromInitializeAndEachFramePlaysFourBlocks) {
     ScratchFolder folder;
     std::string path = folder.File("song.wav");
-    ASSERT_TRUE(WavBuilder().Riff().Format(1, 44100, 16).Data16(std::vector<int16_t>(50000, 5000)).WriteTo(path));
+    ASSERT_TRUE(
+        WavBuilder().Riff().Format(1, 44100, 16).Data16(std::vector<int16_t>(50000, 5000)).WriteTo(path));
     auto* game = new SongGame(path);
     HeadlessEngine engine(game);
     EXPECT_EQ(game->m_PlayResult, 0);

@@ -100,6 +100,10 @@ struct BrokenWav {
     WavBuilder wav;
 };
 
+void PrintTo(const BrokenWav& brokenWav, std::ostream* out) {
+    *out << brokenWav.name;
+}
+
 class BrokenWavTest : public WavDecoderTest, public ::testing::WithParamInterface<BrokenWav> {};
 
 TEST_P(BrokenWavTest, LoadsNothing) {
