@@ -37,16 +37,16 @@ AudioStream* OpenDecoder(FileStream* file, const std::string& type) {
     return nullptr;
 }
 
-std::vector<uint8_t> ReadKnownLength(AudioStream& decoder, int64_t frameCount, int frameSize) {
-    std::vector<uint8_t> bytes(static_cast<size_t>(frameCount * frameSize));
+PcmBytes ReadKnownLength(AudioStream& decoder, int64_t frameCount, int frameSize) {
+    PcmBytes bytes(static_cast<size_t>(frameCount * frameSize));
     int64_t framesRead = decoder.Read(bytes.data(), frameCount);
     bytes.resize(static_cast<size_t>(std::max<int64_t>(0, framesRead) * frameSize));
     return bytes;
 }
 
-std::vector<uint8_t> ReadInChunks(AudioStream& decoder, int sampleRate, int frameSize) {
+PcmBytes ReadInChunks(AudioStream& decoder, int sampleRate, int frameSize) {
     const int64_t chunkFrames = int64_t{2} * sampleRate;
-    std::vector<uint8_t> bytes;
+    PcmBytes bytes;
     int64_t framesRead = 0;
     while (!decoder.IsAtEnd()) {
         bytes.resize(static_cast<size_t>((framesRead + chunkFrames) * frameSize));
@@ -102,9 +102,9 @@ SampleData* Mixer::DecodeWholeStream(AudioStream& decoder) {
         return nullptr;
     }
     int64_t length = decoder.GetLength();
-    std::vector<uint8_t> bytes = length > 0 && length <= kMaxTrustedBytes / frameSize
-                                     ? ReadKnownLength(decoder, length, frameSize)
-                                     : ReadInChunks(decoder, format.sampleRate, frameSize);
+    PcmBytes bytes = length > 0 && length <= kMaxTrustedBytes / frameSize
+                         ? ReadKnownLength(decoder, length, frameSize)
+                         : ReadInChunks(decoder, format.sampleRate, frameSize);
     decoder.Close();
     return new SampleData(format, std::move(bytes));
 }

@@ -31,6 +31,22 @@ int16_t ToSample(float value) {
     float scaled = std::min(32767.0f, std::max(-32768.0f, value * 32768.0f));
     return static_cast<int16_t>(scaled);
 }
+// Fixed-size groups and a fixed channel count let the compiler turn the conversion into
+// vector code; decoding a song spends a noticeable share of its time here.
+template <int kChannels>
+void ConvertChannels(float** channels, int frames, int16_t* out) {
+    constexpr int kGroup = 16;
+    int i = 0;
+    for (; i + kGroup <= frames; i += kGroup) {
+        int16_t group[kChannels][kGroup];
+        for (int c = 0; c < kChannels; ++c)
+            for (int k = 0; k < kGroup; ++k) group[c][k] = ToSample(channels[c][i + k]);
+        for (int k = 0; k < kGroup; ++k)
+            for (int c = 0; c < kChannels; ++c) out[(i + k) * kChannels + c] = group[c][k];
+    }
+    for (; i < frames; ++i)
+        for (int c = 0; c < kChannels; ++c) out[i * kChannels + c] = ToSample(channels[c][i]);
+}
 }  // namespace
 
 OggDecoder* OggDecoder::Open(FileStream* file) {
@@ -90,14 +106,9 @@ int64_t OggDecoder::Read(void* buffer, int64_t frameCount) {
 
 void OggDecoder::ConvertFrames(float** channels, int frames, int16_t* out) const {
     if (m_Format.channelCount == 1) {
-        for (int i = 0; i < frames; ++i) out[i] = ToSample(channels[0][i]);
-        return;
-    }
-    const float* left = channels[0];
-    const float* right = channels[1];
-    for (int i = 0; i < frames; ++i) {
-        out[2 * i] = ToSample(left[i]);
-        out[2 * i + 1] = ToSample(right[i]);
+        ConvertChannels<1>(channels, frames, out);
+    } else {
+        ConvertChannels<2>(channels, frames, out);
     }
 }
 

@@ -226,7 +226,7 @@ TEST_F(MixerTest, PropertiesByIdAndUnknownIdsRefused) {
 }
 
 TEST_F(MixerTest, NonSixteenBitSourcesAdvanceSilently) {
-    std::vector<uint8_t> bytes(600, 0xF0);
+    PcmBytes bytes(600, 0xF0);
     SampleDataRef eightBit(new SampleData(AudioFormat{44100, 8, 1}, bytes));
     SampleDataRef twentyFourBit(new SampleData(AudioFormat{44100, 24, 2}, bytes));
     Voice* a = m_Mixer.CreateVoice(eightBit.get());
