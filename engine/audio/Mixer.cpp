@@ -40,7 +40,10 @@ AudioStream* OpenDecoder(FileStream* file, const std::string& type) {
 PcmBytes ReadKnownLength(AudioStream& decoder, int64_t frameCount, int frameSize) {
     PcmBytes bytes(static_cast<size_t>(frameCount * frameSize));
     int64_t framesRead = decoder.Read(bytes.data(), frameCount);
-    bytes.resize(static_cast<size_t>(std::max<int64_t>(0, framesRead) * frameSize));
+    if (framesRead < frameCount) {
+        bytes.resize(static_cast<size_t>(std::max<int64_t>(0, framesRead) * frameSize));
+        bytes.shrink_to_fit();
+    }
     return bytes;
 }
 
