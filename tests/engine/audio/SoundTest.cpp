@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "OggWriter.h"
 #include "ScratchFolder.h"
@@ -155,6 +157,39 @@ TEST_F(SoundTest, SoundWithoutDataDoesNothing) {
         sound.Pause();
         sound.SetVolume(1.0);
         EXPECT_EQ(sound.Stop(), 0);
+        EXPECT_EQ(sound.GetVoice(), nullptr);
+    }
+    EXPECT_EQ(m_Engine.Engine().GetMixer()->GetVoiceCount(), 0);
+}
+
+TEST_F(SoundTest, UnreadableFilesGiveSoundsWithoutData) {
+    const std::vector<int16_t> samples(100, 3000);
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files = {
+        {"empty.wav", {}},
+        {"notriff.wav", WavBuilder().Riff("RIFX").Format(1, 44100, 16).Data16(samples).Bytes()},
+        {"nodata.wav", WavBuilder().Riff().Format(1, 44100, 16).Bytes()},
+        {"late-format.wav", WavBuilder().Riff().Data16(samples).Format(1, 44100, 16).Bytes()},
+        {"empty.ogg", {}},
+        {"riff.ogg", WavBuilder().Riff().Format(1, 44100, 16).Data16(samples).Bytes()},
+    };
+    std::string surround = m_Folder.File("surround.ogg");
+    ASSERT_TRUE(OggWriter::Write(surround, 3, 44100, std::vector<float>(3 * 4410, 0.1f)));
+    files.push_back({"cut.ogg", {}});  // the surround file's first 40 bytes
+    std::FILE* in = std::fopen(surround.c_str(), "rb");
+    ASSERT_TRUE(in);
+    files.back().second.resize(40);
+    ASSERT_EQ(std::fread(files.back().second.data(), 1, 40, in), 40u);
+    std::fclose(in);
+
+    std::vector<String> names = {String(surround.c_str())};
+    for (const auto& [name, bytes] : files) {
+        ASSERT_TRUE(WavBuilder::WriteFile(m_Folder.File(name), bytes));
+        names.push_back(String(m_Folder.File(name).c_str()));
+    }
+    for (const String& name : names) {
+        Sound sound(name);
+        EXPECT_FALSE(sound.HasData()) << name.ToUtf8();
+        EXPECT_EQ(sound.Play(), 0);
         EXPECT_EQ(sound.GetVoice(), nullptr);
     }
     EXPECT_EQ(m_Engine.Engine().GetMixer()->GetVoiceCount(), 0);
