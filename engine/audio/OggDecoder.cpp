@@ -7,6 +7,8 @@
 #include "engine/audio/FileStream.h"
 
 namespace {
+constexpr int kMaxHolesPerRead = 1000;
+
 size_t ReadCallback(void* buffer, size_t size, size_t count, void* source) {
     if (size == 0 || count == 0) return 0;
     int64_t bytes = static_cast<FileStream*>(source)->Read(buffer, static_cast<int64_t>(size * count));
@@ -85,6 +87,7 @@ int64_t OggDecoder::Read(void* buffer, int64_t frameCount) {
     if (!m_VorbisOpen) return 0;
     int16_t* out = static_cast<int16_t*>(buffer);
     int64_t produced = 0;
+    int holes = 0;
     while (produced < frameCount) {
         float** channels = nullptr;
         int bitstream = 0;
@@ -94,6 +97,9 @@ int64_t OggDecoder::Read(void* buffer, int64_t frameCount) {
             m_AtEnd = true;
             break;
         }
+        // A hole (a damaged or missing page) is only a gap: decoding goes on after it. Every
+        // hole uses up input, so this ends; the bound is a second guard against a loop.
+        if (frames == OV_HOLE && ++holes <= kMaxHolesPerRead) continue;
         if (frames < 0) break;
         // A chained file may change its channel count; such a link cannot be interleaved here.
         vorbis_info* info = ov_info(&m_Vorbis, bitstream);
