@@ -92,16 +92,26 @@ TEST_F(OggDecoderTest, NonVorbisFilesLoadNothing) {
 }
 
 TEST_F(OggDecoderTest, TruncatedFilesLoadWhatIsThereOrNothing) {
-    std::vector<uint8_t> whole = ReadFile(Encode("whole.ogg", 2, 44100, 44100));
-    ASSERT_GT(whole.size(), 1000u);
-    for (size_t keep : {size_t{20}, size_t{200}, whole.size() / 3, whole.size() - 7}) {
+    const int total = 4 * 44100;
+    std::vector<uint8_t> whole = ReadFile(Encode("whole.ogg", 2, 44100, total));
+    ASSERT_GT(whole.size(), 10000u);
+    struct Cut {
+        size_t keep;
+        bool loads;
+        double keptAtLeast;  // share of the frames
+    };
+    const Cut cuts[] = {
+        {20, false, 0}, {200, false, 0}, {whole.size() / 2, true, 0.2}, {whole.size() - 7, true, 0.7}};
+    for (const Cut& cut : cuts) {
         std::string path = m_Folder.File("cut.ogg");
-        ASSERT_TRUE(WavBuilder::WriteFile(path, std::vector<uint8_t>(whole.begin(), whole.begin() + keep)));
+        ASSERT_TRUE(
+            WavBuilder::WriteFile(path, std::vector<uint8_t>(whole.begin(), whole.begin() + cut.keep)));
         SampleDataRef data(Mixer::LoadSound(path, "ogg"));
-        if (data) {
-            EXPECT_LE(data->GetFrameCount(), 44100) << keep;
-            EXPECT_EQ(data->GetSize(), data->GetFrameCount() * 4) << keep;
-        }
+        ASSERT_EQ(data != nullptr, cut.loads) << cut.keep;
+        if (!data) continue;
+        EXPECT_LT(data->GetFrameCount(), total) << cut.keep;
+        EXPECT_GE(data->GetFrameCount(), cut.keptAtLeast * total) << cut.keep;
+        EXPECT_EQ(data->GetSize(), data->GetFrameCount() * 4) << cut.keep;
     }
 }
 
