@@ -7,6 +7,7 @@
 #include "engine/audio/FileStream.h"
 
 namespace {
+// Far more damaged pages than one read can meet in a real file.
 constexpr int kMaxHolesPerRead = 1000;
 
 size_t ReadCallback(void* buffer, size_t size, size_t count, void* source) {
@@ -33,6 +34,7 @@ int16_t ToSample(float value) {
     float scaled = std::min(32767.0f, std::max(-32768.0f, value * 32768.0f));
     return static_cast<int16_t>(scaled);
 }
+
 // Fixed-size groups and a fixed channel count let the compiler turn the conversion into
 // vector code; decoding a song spends a noticeable share of its time here.
 template <int kChannels>
