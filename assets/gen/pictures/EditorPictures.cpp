@@ -19,7 +19,7 @@ struct Marker {
 // Ids 0..9: pistol, shotgun, sub-machine gun, stunstick, player start, exit, zombie,
 // fast zombie, antlion, saw. Badge colours follow the sprites they stand for.
 constexpr Marker kMarkers[10] = {
-    {Palette::SteelLight, "P"}, {Palette::Green, "S"}, {Palette::Slate, "M"},  {Palette::Blue, "B"},
+    {Palette::SteelLight, "P"}, {Palette::Green, "S"}, {Palette::Plum, "M"},   {Palette::Blue, "B"},
     {Palette::Orange, ""},      {Palette::Lime, ""},   {{126, 156, 104}, "Z"}, {{150, 72, 62}, "F"},
     {Palette::Clay, "A"},       {Palette::Fog, ""},
 };

@@ -17,8 +17,8 @@ constexpr Outfit kPistolCop{Palette::SteelLight, Palette::Fog,  Palette::Steel, 
                             Palette::Steel,      Palette::Pale, Palette::White};
 constexpr Outfit kShotgunner{Palette::Moss, Palette::Green, Palette::Swamp, Palette::Swamp,
                              Palette::Moss, Palette::Lime,  Palette::Yellow};
-constexpr Outfit kGunner{Palette::Slate, Palette::Steel, Palette::Night, Palette::Night,
-                         Palette::Slate, Palette::Blood, Palette::Red};
+constexpr Outfit kGunner{Palette::Plum,  Palette::Magenta, Palette::RustDark, Palette::Night,
+                         Palette::Slate, Palette::Blood,   Palette::Red};
 constexpr Outfit kBaton{Palette::Navy,  Palette::Blue, Palette::Slate, Palette::Slate,
                         Palette::Steel, Palette::Pale, Palette::Cyan};
 constexpr Rgba kRotSkin{126, 156, 104}, kRotLight{166, 190, 128}, kRotDark{70, 98, 66};

@@ -58,8 +58,8 @@ void PaintFireball(Canvas& sheet, int ox, int oy, int frame, const ValueNoise& n
             double heat = (1 - d) * 1.5 * std::pow(1 - t, 1.4) + (n - 0.5) * 0.45;
             Rgba c = FireColour(heat);
             if (c.a == 0) {
-                // Smoke: lit from the top-left, thinning out by ordered dither as it clears.
-                if (!PixelEffects::DitherOn(x, y, fade * std::min(1.0, density * 3))) continue;
+                // Smoke: lit from the top-left, thinning out grain by grain as it clears.
+                if (noise.Hash(x + frame * 70, y) >= fade * std::min(1.0, density * 3)) continue;
                 c = SmokeColour(n - (dx + dy) / radius * 0.15);
             }
             sheet.Set(ox + x, oy + y, c);

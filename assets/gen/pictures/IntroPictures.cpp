@@ -226,12 +226,16 @@ Canvas PaintCitadelExplosion() {
 
 void PaintVault(Canvas& c, double openAmount) {
     c.Clear(Palette::Night);
-    // Concrete wall with a hazard frame round the door.
+    // Concrete panels with a hazard frame round the door.
     ValueNoise noise(12);
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
-            double n = noise.Fractal(x, y, 8, 2);
-            c.Set(x, y, n > 0.6 ? Palette::Steel : (n > 0.4 ? Palette::Slate : Palette::Night));
+            double n = noise.Fractal(x, y, 6, 2);
+            Rgba wall = Mix(Palette::Slate, Palette::Steel, n * 0.5);
+            if (x % 40 == 0 || y % 30 == 0) wall = Palette::Night;
+            if (x % 40 == 1 || y % 30 == 1) wall = Mix(wall, Palette::SteelLight, 0.5);
+            if (noise.Hash(x, y) > 0.96) wall = Palette::Night;
+            c.Set(x, y, wall);
         }
     const double cx = 110, cy = 92, r = 52;
     c.FillEllipse(cx, cy, r + 8, r + 8, Palette::Ink);

@@ -30,7 +30,7 @@ Rgba LevelPainter::FloorPixel(Floor floor, int tilePx, int x, int y) const {
     switch (floor) {
         case Floor::Tiles: {
             if (lx == 0 || ly == 0) return Palette::Night;  // grout
-            Rgba tile = (tx + ty) % 2 ? Palette::Slate : Rgba{48, 54, 82};
+            Rgba tile = (tx + ty) % 2 ? Rgba{52, 66, 62} : Rgba{62, 76, 70};
             if (lx == 1 || ly == 1) tile = Mix(tile, Palette::SteelLight, 0.3);
             return cell < 0.12 ? Mix(tile, Palette::RustDark, 0.5) : Mix(tile, Palette::Ink, n * 0.3);
         }
@@ -52,7 +52,7 @@ Rgba LevelPainter::FloorPixel(Floor floor, int tilePx, int x, int y) const {
         case Floor::Concrete:
         default: {
             bool joint = lx == 0 || ly == 0;
-            Rgba slab = Mix(Rgba{62, 64, 80}, Rgba{84, 86, 102}, n);
+            Rgba slab = Mix(Rgba{56, 50, 54}, Rgba{76, 68, 68}, n);
             if (noise.Hash(x, y) > 0.985) slab = Palette::Night;
             return joint ? Mix(slab, Palette::Ink, 0.5) : slab;
         }
@@ -60,11 +60,12 @@ Rgba LevelPainter::FloorPixel(Floor floor, int tilePx, int x, int y) const {
 }
 
 Rgba LevelPainter::WallPixel(int x, int y) const {
-    // The tops of the walls, as seen from above: dark, with a faint diagonal grain.
+    // The tops of the walls, as seen from above: dark slabs with a little grain.
     ValueNoise noise(seed + 1);
-    double n = noise.Fractal(x, y, 10, 2);
-    Rgba top = n > 0.55 ? Palette::Slate : Palette::Night;
-    return (x + y) % 6 == 0 ? Mix(top, Palette::Ink, 0.5) : top;
+    Rgba top = Mix(Palette::Night, Palette::Slate, noise.Fractal(x, y, 16, 2) * 0.6);
+    if ((x % 24 == 0) || (y % 24 == 0)) top = Mix(top, Palette::Ink, 0.5);
+    if (noise.Hash(x, y) > 0.97) top = Mix(top, Palette::Steel, 0.4);
+    return top;
 }
 
 void LevelPainter::PaintGround(const Outline& outline, Floor floor, int tilePx) {

@@ -154,7 +154,7 @@ void AddMenuTextPictures(PictureSet& set, TextPainter& text) {
     set.Add("Resources/Menu/logo.png", PaintLogo(text));
     set.Add("Resources/Menu/logo_trail.png", PaintLogoTrail(text));
     set.Add("Resources/Menu/text.png", PaintEntries(text));
-    set.Add("Resources/Menu/credits.png", PaintSceneLine("(C) 2026 THE KORVEL TEAM", Palette::Fog));
+    set.Add("Resources/Menu/credits.png", PaintSceneLine("(C) 2026 KORVEL TEAM", Palette::Fog));
     set.Add("Resources/Menu/description.png", PaintSceneLine("A TOP-DOWN ACTION GAME", Palette::Amber));
     set.Add("Resources/Menu/morelevels.png", PaintMoreLevels(text));
     set.Add("Resources/locked.png", PaintLocked(text));

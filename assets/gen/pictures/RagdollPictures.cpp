@@ -18,7 +18,7 @@ constexpr BodyColours kKinds[7] = {
      Palette::Night},
     {Palette::Moss, Palette::Green, Palette::Swamp, Palette::Skin, Palette::Sand, Palette::Swamp,
      Palette::Night},
-    {Palette::Slate, Palette::Steel, Palette::Night, Palette::SkinDark, Palette::Skin, Palette::Night,
+    {Palette::Plum, Palette::Magenta, Palette::RustDark, Palette::SkinDark, Palette::Skin, Palette::Night,
      Palette::Ink},
     {Palette::Navy, Palette::Blue, Palette::Slate, Palette::Skin, Palette::Sand, Palette::Slate,
      Palette::Night},
