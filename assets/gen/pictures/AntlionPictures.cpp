@@ -50,6 +50,7 @@ void PaintAntlionBody(Canvas& s, double ax, double ay, const Stance& stance) {
         s.PixelLine(int(ax) + band, int(ay) - 3, int(ax) + band, int(ay) + 3, Palette::RustDark);
     PixelEffects::ShadedEllipse(s, ax, ay, 4.2, 3.6, kShell, kShellLight, kShellDark);
     double hx = ax + 6 + stance.headReach;
+    s.Line(ax + 3, ay, hx - 1, ay, kShellDark, 2.4);  // the neck stretches when it bites
     PixelEffects::ShadedEllipse(s, hx, ay, 3.0, 2.8, kShell, kShellLight, kShellDark);
     for (int side = -1; side <= 1; side += 2) {
         double tipX = hx + 6.5, tipY = ay + side * (1.0 + stance.jawOpen);
@@ -61,15 +62,24 @@ void PaintAntlionBody(Canvas& s, double ax, double ay, const Stance& stance) {
 }
 
 void PaintMound(Canvas& s) {
+    // A heap of earth with a few lumps on its rim, lit from the top-left, and clods round it.
     ValueNoise noise(41);
-    PixelEffects::ShadedEllipse(s, 18.5, 21, 16.5, 13.5, kDirt, kDirtLight, kDirtDark);
+    const double cx = 18.5, cy = 21;
+    const PointF lumps[4] = {{-12, 2}, {3, -11}, {12, 5}, {-3, 11}};
+    for (const PointF& lump : lumps)
+        PixelEffects::ShadedEllipse(s, cx + lump.x, cy + lump.y, 4.5, 4, kDirt, kDirtLight, kDirtDark);
+    PixelEffects::ShadedEllipse(s, cx, cy, 14.5, 12.5, kDirt, kDirtLight, kDirtDark);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 37; ++x)
-            if (s.IsOpaque(x, y) && noise.Fractal(x, y, 5, 2) > 0.66) s.Recolour(x, y, kDirtDark);
-    // Cracks running out from the top where something pushes up.
+            if (s.IsOpaque(x, y) && noise.Fractal(x, y, 4, 2) > 0.7) s.Recolour(x, y, kDirtDark);
     SeededRandom random(8);
+    for (int i = 0; i < 10; ++i) {
+        double a = random.Range(0, 2 * kPi), r = random.Range(14, 17);
+        s.FillEllipse(cx + std::cos(a) * r, cy + std::sin(a) * r * 0.9, 1.4, 1.1, kDirt);
+    }
+    // Cracks running out from the top where something pushes up.
     for (int i = 0; i < 6; ++i) {
-        double a = i * kPi / 3 + random.Range(-0.3, 0.3), r = random.Range(7, 12);
+        double a = i * kPi / 3 + random.Range(-0.3, 0.3), r = random.Range(6, 10);
         s.PixelLine(18, 19, int(18 + std::cos(a) * r), int(19 + std::sin(a) * r * 0.8), Palette::Ink);
     }
     s.FillEllipse(18.5, 19.5, 2.5, 1.8, Palette::Ink);
@@ -94,7 +104,7 @@ void PaintBurrow(Canvas& s) {
 
 void PaintWings(Canvas& s, double ax, double ay, int beat) {
     // Three beats seen from above: spread wide, half raised, swept back.
-    const double spread[3] = {12.5, 8.0, 3.5};
+    const double spread[3] = {8.5, 6.0, 3.0};
     const double sweep[3] = {-3.0, -8.0, -13.0};
     Rgba membrane = Palette::Pale.WithAlpha(150), vein = Palette::Fog.WithAlpha(220);
     for (int side = -1; side <= 1; side += 2) {
@@ -117,8 +127,11 @@ Canvas PaintAntlionSheet() {
     PaintAntlionBody(sheet, 54, 12, {0, 1.0, false, 0});
     SpriteKit::Finish(sheet, {37, 0, 72, 29});
     for (int beat = 0; beat < 3; ++beat) {
-        PaintWings(sheet, 35 * beat + 17, 39 + 12, beat);
-        PixelEffects::Outline(sheet, {35 * beat, 39, 35 * beat + 35, 68}, Palette::Ink.WithAlpha(170));
+        // Each beat is painted on its own so the wing tips never reach a neighbouring picture.
+        Canvas wings(35, 29);
+        PaintWings(wings, 17, 12, beat);
+        PixelEffects::Outline(wings, {0, 0, 35, 29}, Palette::Ink.WithAlpha(170));
+        sheet.Draw(wings, 35 * beat, 39);
     }
     // Resting, then two biting frames (frame 0 of the bite is the resting picture).
     const Stance stances[3] = {{0, 0.6, true, 0}, {2.5, 3.0, true, 1}, {4.0, 0.3, true, 0}};

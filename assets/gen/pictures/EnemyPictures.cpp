@@ -84,12 +84,12 @@ void PaintGunner(Canvas& s, int ox, int oy, int kind, const Outfit& o, Pose pose
     // Lowered weapons point down and to one side; aimed ones point straight down.
     double dx = 0, dy = 1, gripX = 7, gripY = 17;
     if (pose == kWalking) {
-        dx = 0.45;
-        dy = 0.9;
+        dx = 0.28;
+        dy = 0.96;
         gripX = 8;
     } else if (pose == kLooking) {
-        dx = -0.5;
-        dy = 0.87;
+        dx = -0.3;
+        dy = 0.95;
         gripX = 6;
     }
     PointF muzzle = PaintGun(s, ox + gripX, oy + gripY, kind, dx, dy);
@@ -172,13 +172,15 @@ Canvas PaintEnemySheet() {
     const Outfit* gunners[3] = {&kPistolCop, &kShotgunner, &kGunner};
     for (int kind = 0; kind < 6; ++kind)
         for (int pose = 0; pose < 4; ++pose) {
-            int ox = pose * kFrameW, oy = kind * kFrameH;
+            // Each pose is painted on its own so nothing reaches into the next frame.
+            Canvas frame(kFrameW, kFrameH);
             if (kind < 3)
-                PaintGunner(sheet, ox, oy, kind, *gunners[kind], Pose(pose));
+                PaintGunner(frame, 0, 0, kind, *gunners[kind], Pose(pose));
             else if (kind == 3)
-                PaintBaton(sheet, ox, oy, kBaton, Pose(pose));
+                PaintBaton(frame, 0, 0, kBaton, Pose(pose));
             else
-                PaintZombie(sheet, ox, oy, Pose(pose), kind == 5);
+                PaintZombie(frame, 0, 0, Pose(pose), kind == 5);
+            sheet.Draw(frame, pose * kFrameW, kind * kFrameH);
         }
     return sheet;
 }

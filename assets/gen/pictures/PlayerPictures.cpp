@@ -76,15 +76,17 @@ Canvas PaintPlayerSheet() {
     const DeviceGlow glows[2] = {{Palette::Yellow, Palette::Orange}, {Palette::White, Palette::Cyan}};
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 4; ++column) {
-            int ox = column * kFrameW, oy = row * kFrameH;
-            PaintBody(sheet, ox, oy);
-            PaintDevice(sheet, ox, oy, poses[column], glows[row]);
-            SpriteKit::Finish(sheet, {ox, oy, ox + kFrameW, oy + kFrameH});
+            // Each frame is painted on its own so nothing reaches into the next one.
+            Canvas frame(kFrameW, kFrameH);
+            PaintBody(frame, 0, 0);
+            PaintDevice(frame, 0, 0, poses[column], glows[row]);
+            SpriteKit::Finish(frame, {0, 0, kFrameW, kFrameH});
             if (poses[column] != DevicePose::Idle) {
                 // The glow spills over the outline.
-                sheet.Blend(ox + 12, oy + 18, glows[row].halo.WithAlpha(170));
-                sheet.Blend(ox + 12, oy + 19, glows[row].halo.WithAlpha(170));
+                frame.Blend(12, 18, glows[row].halo.WithAlpha(170));
+                frame.Blend(12, 19, glows[row].halo.WithAlpha(170));
             }
+            sheet.Draw(frame, column * kFrameW, row * kFrameH);
         }
     return sheet;
 }
