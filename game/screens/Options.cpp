@@ -1,6 +1,5 @@
 #include "game/screens/Options.h"
 
-
 #include "engine/Bitmap.h"
 #include "engine/GameEngine.h"
 #include "engine/Keys.h"
