@@ -1,10 +1,9 @@
-#include "game/level/LevelFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "ScratchFolder.h"
+#include "game/level/LevelFolder.h"
 
 namespace {
 
@@ -37,7 +36,9 @@ TEST_F(LevelFolderTest, HasFileRefusesNamesOutsideTheFolderEvenWhenTheFileExists
     EXPECT_FALSE(LevelFolder(String("../Levels/3")).HasFile(String("rock.png")));
 }
 
-TEST_F(LevelFolderTest, AMissingNextLevelFileReadsNone) { EXPECT_EQ(level.ReadNextLevel(), String("NONE")); }
+TEST_F(LevelFolderTest, AMissingNextLevelFileReadsNone) {
+    EXPECT_EQ(level.ReadNextLevel(), String("NONE"));
+}
 
 TEST_F(LevelFolderTest, NextLevelIsTheFirstLineUnchanged) {
     scratch.Write("Levels/3/nextLevel.txt", "4\nignored\n");

@@ -1,8 +1,7 @@
-#include "game/level/LevelProgress.h"
-
 #include <gtest/gtest.h>
 
 #include "ScratchFolder.h"
+#include "game/level/LevelProgress.h"
 
 namespace {
 
@@ -17,8 +16,8 @@ TEST_F(LevelProgressTest, MissingFilesReadAsNoProgressOfTheShippedCampaign) {
 }
 
 TEST_F(LevelProgressTest, FirstLinesReadByTheIntegerRule) {
-    const std::pair<const char*, int> cases[] = {
-        {"5", 5}, {"  7abc", 7}, {"\t+8\r\n", 8}, {"12\n3", 12}, {"x", 0}, {"", 0}, {"\n4", 0}};
+    const std::pair<const char*, int> cases[] = {{"5", 5}, {"  7abc", 7}, {"\t+8\r\n", 8}, {"12\n3", 12},
+                                                 {"x", 0}, {"", 0},       {"\n4", 0}};
     for (const auto& [content, expected] : cases) {
         scratch.Write("Resources/maxlevel.txt", content);
         scratch.Write("Resources/alllevels.txt", content);

@@ -1,9 +1,9 @@
-#include "game/level/NumberText.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
+
+#include "game/level/NumberText.h"
 
 namespace {
 
@@ -47,21 +47,10 @@ struct DoubleCase {
 
 TEST(NumberTextTest, DecimalsAreFiniteNumbersWithTrailingTextIgnored) {
     const DoubleCase cases[] = {
-        {"512.25", true, 512.25},
-        {"-45.00", true, -45.0},
-        {" +1e3", true, 1000.0},
-        {".5", true, 0.5},
-        {"3.", true, 3.0},
-        {"2.5abc", true, 2.5},
-        {"-0.00", true, 0.0},
-        {"", false, 0},
-        {"x1", false, 0},
-        {"--1", false, 0},
-        {"inf", false, 0},
-        {"-infinity", false, 0},
-        {"nan", false, 0},
-        {"1e999", false, 0},
-        {"0x10", true, 0.0},
+        {"512.25", true, 512.25}, {"-45.00", true, -45.0}, {" +1e3", true, 1000.0}, {".5", true, 0.5},
+        {"3.", true, 3.0},        {"2.5abc", true, 2.5},   {"-0.00", true, 0.0},    {"", false, 0},
+        {"x1", false, 0},         {"--1", false, 0},       {"inf", false, 0},       {"-infinity", false, 0},
+        {"nan", false, 0},        {"1e999", false, 0},     {"0x10", true, 0.0},
     };
     for (const DoubleCase& c : cases) {
         double value = -123.0;

@@ -1,5 +1,3 @@
-#include "game/level/ObjectFileReader.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 
 #include "RecordingLevel.h"
 #include "ScratchFolder.h"
+#include "game/level/ObjectFileReader.h"
 
 namespace {
 
@@ -22,7 +21,8 @@ protected:
 };
 
 TEST_F(ObjectFileReaderTest, EachRecordIsLoggedWithItsRawValues) {
-    reader.ReadText("<Barrel id=[1] x=[512.25] y=[90.00] rot=[-45.00] />\n<Custom id=[rock] x=[1] y=[2] rot=[3] />\n");
+    reader.ReadText(
+        "<Barrel id=[1] x=[512.25] y=[90.00] rot=[-45.00] />\n<Custom id=[rock] x=[1] y=[2] rot=[3] />\n");
     EXPECT_EQ(level.log,
               "      |-  Barrel id= 1, 512.25, 90.00, rotation: -45.00\n"
               "      |-  Custom object id= rock, 1, 2, rotation: 3\n");
@@ -82,8 +82,9 @@ TEST_F(ObjectFileReaderTest, ValuesIgnoreLeadingSpaceAndTrailingText) {
 }
 
 TEST_F(ObjectFileReaderTest, MedkitAndMarkerRotationsAreNotRead) {
-    EXPECT_EQ(CallsOf("<Medkit id=[2] x=[10] y=[20] rot=[not a number] />\n<Dummy id=[5] x=[1] y=[2] rot=[] />"),
-              "Medkit 2 (10, 20)\nMarker 5 (1, 2)\n");
+    EXPECT_EQ(
+        CallsOf("<Medkit id=[2] x=[10] y=[20] rot=[not a number] />\n<Dummy id=[5] x=[1] y=[2] rot=[] />"),
+        "Medkit 2 (10, 20)\nMarker 5 (1, 2)\n");
 }
 
 TEST_F(ObjectFileReaderTest, ASawRecordBecomesASawMarker) {
@@ -128,7 +129,8 @@ TEST_F(ObjectFileReaderTest, ALevelFileStartsTheLogWithTheHeader) {
     ScratchFolder scratch;
     scratch.Write("Levels/1/levelData.txt", "//comment\n<OverCharge>\n<Dummy id=[4] x=[1] y=[2] rot=[0] />");
     EXPECT_TRUE(reader.ReadLevel(String("1")));
-    EXPECT_EQ(level.log, "LOADING OBJECTS:\n\n      |-  OverCharge\n      |-  Dummy id= 4, 1, 2, rotation: 0\n");
+    EXPECT_EQ(level.log,
+              "LOADING OBJECTS:\n\n      |-  OverCharge\n      |-  Dummy id= 4, 1, 2, rotation: 0\n");
     EXPECT_EQ(level.calls, "OverCharge\nMarker 4 (1, 2)\n");
 }
 

@@ -1,23 +1,23 @@
-#include "game/level/ObjectFileWriter.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <numbers>
 #include <random>
 
 #include "RecordingLevel.h"
 #include "ScratchFolder.h"
 #include "game/level/ObjectFileReader.h"
+#include "game/level/ObjectFileWriter.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
 
 constexpr const char* kComment = "//OBJECT TYPE, PARAMETER, X and Y COORDINATE, ROTATION (degree)\n";
 constexpr const char* kSaved = "FILE SAVE SUCCESSFUL!";
-constexpr const char* kFailed = "Failed to save level! Make sure that /Levels/yourlevel/levelDate.txt exists!";
+constexpr const char* kFailed =
+    "Failed to save level! Make sure that /Levels/yourlevel/levelDate.txt exists!";
 
 RecordingLevel ReadBack(const std::string& text) {
     RecordingLevel level;
@@ -27,16 +27,19 @@ RecordingLevel ReadBack(const std::string& text) {
 
 TEST(ObjectFileWriterTest, RecordLinesHaveExactlyTwoDecimals) {
     const std::pair<ObjectRecord, const char*> cases[] = {
-        {{String("<Barrel id=[1"), {512.25, 90.0}, -45.0}, "<Barrel id=[1] x=[512.25] y=[90.00] rot=[-45.00] />"},
+        {{String("<Barrel id=[1"), {512.25, 90.0}, -45.0},
+         "<Barrel id=[1] x=[512.25] y=[90.00] rot=[-45.00] />"},
         {{String("<Crate id=[2"), {350.0, -12.5}, 0.0}, "<Crate id=[2] x=[350.00] y=[-12.50] rot=[0.00] />"},
-        {{String("<Custom id=[rock"), {0.004, 1.006}, 359.999}, "<Custom id=[rock] x=[0.00] y=[1.01] rot=[360.00] />"},
+        {{String("<Custom id=[rock"), {0.004, 1.006}, 359.999},
+         "<Custom id=[rock] x=[0.00] y=[1.01] rot=[360.00] />"},
         {{String("<Dummy id=[4"), {-0.5, 10.126}, 0.0}, "<Dummy id=[4] x=[-0.50] y=[10.13] rot=[0.00] />"},
     };
     for (const auto& [record, expected] : cases) EXPECT_EQ(ObjectFileWriter::RecordLine(record), expected);
 }
 
 TEST(ObjectFileWriterTest, TheCommentComesFirstAndOverChargeSecond) {
-    std::vector<ObjectRecord> records = {{String("<Medkit id=[0"), {10, 20}, 0}, {String("<Saw id=[0"), {1, 2}, 3}};
+    std::vector<ObjectRecord> records = {{String("<Medkit id=[0"), {10, 20}, 0},
+                                         {String("<Saw id=[0"), {1, 2}, 3}};
     EXPECT_EQ(ObjectFileWriter::Compose(true, records),
               std::string(kComment) +
                   "<OverCharge>\n<Medkit id=[0] x=[10.00] y=[20.00] rot=[0.00] />\n"
@@ -45,7 +48,8 @@ TEST(ObjectFileWriterTest, TheCommentComesFirstAndOverChargeSecond) {
 }
 
 TEST(ObjectFileWriterTest, BodiesAreSavedInPixelsAndDegrees) {
-    ObjectRecord record = ObjectRecord::FromBody(String("<Crate id=[0"), {3.5, -0.125}, -std::numbers::pi / 4);
+    ObjectRecord record =
+        ObjectRecord::FromBody(String("<Crate id=[0"), {3.5, -0.125}, -std::numbers::pi / 4);
     EXPECT_DOUBLE_EQ(record.positionPx.x, 350.0);
     EXPECT_DOUBLE_EQ(record.positionPx.y, -12.5);
     EXPECT_DOUBLE_EQ(record.rotationDegrees, -45.0);
@@ -55,14 +59,16 @@ TEST(ObjectFileWriterTest, BodiesAreSavedInPixelsAndDegrees) {
 TEST(ObjectFileWriterTest, AWrittenFileReadsBackToTheHundredth) {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> coordinate(-5000.0, 5000.0), angle(-720.0, 720.0);
-    const char* prefixes[] = {"<Barrel id=[0", "<Barrel id=[2", "<Crate id=[1", "<Custom id=[CrateStack",
-                              "<HiddenBitmap id=[roof", "<Dummy id=[4", "<Dummy id=[9", "<Medkit id=[0"};
+    const char* prefixes[] = {"<Barrel id=[0",          "<Barrel id=[2",          "<Crate id=[1",
+                              "<Custom id=[CrateStack", "<HiddenBitmap id=[roof", "<Dummy id=[4",
+                              "<Dummy id=[9",           "<Medkit id=[0"};
     std::vector<ObjectRecord> written;
     for (int i = 0; i < 200; ++i) {
         String prefix(prefixes[i % 8]);
         // Markers and medkits do not keep a rotation.
         bool keepsRotation = prefix.Find(String("Dummy")) < 0 && prefix.Find(String("Medkit")) < 0;
-        written.push_back({prefix, {coordinate(random), coordinate(random)}, keepsRotation ? angle(random) : 0.0});
+        written.push_back(
+            {prefix, {coordinate(random), coordinate(random)}, keepsRotation ? angle(random) : 0.0});
     }
     RecordingLevel level = ReadBack(ObjectFileWriter::Compose(true, written));
     EXPECT_TRUE(level.overCharge);
@@ -85,7 +91,8 @@ TEST(ObjectFileWriterTest, ABarrelOfKindSevenIsReadAsGivenAndSavedByItsPrefix) {
     RecordingLevel level = ReadBack("<Barrel id=[7] x=[5] y=[6] rot=[0] />");
     EXPECT_EQ(level.calls, "Barrel 7 (5, 6) 0\n");
     ASSERT_EQ(level.records.size(), 1u);
-    EXPECT_EQ(ObjectFileWriter::RecordLine(level.records[0]), "<Barrel id=[1] x=[5.00] y=[6.00] rot=[0.00] />");
+    EXPECT_EQ(ObjectFileWriter::RecordLine(level.records[0]),
+              "<Barrel id=[1] x=[5.00] y=[6.00] rot=[0.00] />");
 }
 
 TEST(ObjectFileWriterTest, APlayerStartMarkerSavesWithItsPrefixAndReadsBack) {

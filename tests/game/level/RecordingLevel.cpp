@@ -9,10 +9,14 @@ std::string Number(double value) {
     return text;
 }
 
-std::string At(const Vector2d& p) { return " (" + Number(p.x) + ", " + Number(p.y) + ")"; }
+std::string At(const Vector2d& p) {
+    return " (" + Number(p.x) + ", " + Number(p.y) + ")";
+}
 }  // namespace
 
-void RecordingLevel::Note(const std::string& call) { calls += call + "\n"; }
+void RecordingLevel::Note(const std::string& call) {
+    calls += call + "\n";
+}
 
 void RecordingLevel::Keep(const std::string& prefix, const Vector2d& positionPx, double rotationDegrees) {
     records.push_back({String(prefix.c_str()), positionPx, rotationDegrees});
@@ -29,7 +33,8 @@ void RecordingLevel::AddCrate(double rotationDegrees, int crateKind, const Vecto
     Keep("<Crate id=[" + std::to_string(crateKind), positionPx, rotationDegrees);
 }
 
-void RecordingLevel::AddCustomProp(const String& textureName, const Vector2d& positionPx, double rotationDegrees) {
+void RecordingLevel::AddCustomProp(const String& textureName, const Vector2d& positionPx,
+                                   double rotationDegrees) {
     Note("Custom " + textureName.ToNarrow() + At(positionPx) + " " + Number(rotationDegrees));
     Keep("<Custom id=[" + textureName.ToNarrow(), positionPx, rotationDegrees);
 }

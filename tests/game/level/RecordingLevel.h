@@ -12,8 +12,10 @@ class RecordingLevel : public ObjectFileHandler {
 public:
     void AddBarrel(double rotationDegrees, int barrelKind, const Vector2d& positionPx) override;
     void AddCrate(double rotationDegrees, int crateKind, const Vector2d& positionPx) override;
-    void AddCustomProp(const String& textureName, const Vector2d& positionPx, double rotationDegrees) override;
-    void AddFadingBitmap(const String& textureName, const Vector2d& positionPx, double rotationDegrees) override;
+    void AddCustomProp(const String& textureName, const Vector2d& positionPx,
+                       double rotationDegrees) override;
+    void AddFadingBitmap(const String& textureName, const Vector2d& positionPx,
+                         double rotationDegrees) override;
     void AddMedkit(double angleRadians, const Vector2d& positionPx) override;
     void SpawnMarker(int markerId, const Vector2d& positionPx) override;
     void EnableOverCharge() override;

@@ -43,7 +43,9 @@ std::string ScratchFolder::Read(const std::string& path) const {
     return text.str();
 }
 
-bool ScratchFolder::Exists(const std::string& path) const { return std::filesystem::exists(path); }
+bool ScratchFolder::Exists(const std::string& path) const {
+    return std::filesystem::exists(path);
+}
 
 std::string ScratchFolder::ListFolder(const std::string& path) const {
     std::vector<std::string> names;
