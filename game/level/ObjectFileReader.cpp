@@ -136,8 +136,10 @@ void ObjectFileReader::ReadLine(std::string_view line) {
         m_Log(" skipped: an id, x, y or rot value is missing\n");
         return;
     }
-    m_Log(String(" id= ") + Narrow(fields.id) + ", " + Narrow(fields.x) + ", " + Narrow(fields.y) + ", " +
-          "rotation: " + Narrow(fields.rotation) + "\n");
+    std::string values = " id= ";
+    values.append(fields.id).append(", ").append(fields.x).append(", ").append(fields.y);
+    values.append(", rotation: ").append(fields.rotation).append("\n");
+    m_Log(String(values.c_str()));
     HandRecord(kind, fields);
 }
 
