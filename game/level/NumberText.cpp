@@ -11,13 +11,15 @@ std::string_view NumberText::SkipWhiteSpace(std::string_view text) {
     return text.substr(start);
 }
 
-bool NumberText::ParseInt(std::string_view text, int& value) {
+bool NumberText::TakeSign(std::string_view& text) {
     text = SkipWhiteSpace(text);
-    bool negative = false;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        negative = text[0] == '-';
-        text.remove_prefix(1);
-    }
+    bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+    return negative;
+}
+
+bool NumberText::ParseInt(std::string_view text, int& value) {
+    bool negative = TakeSign(text);
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;
     // Accumulate towards the sign so INT_MIN is reachable; clamp instead of overflowing.
     long long magnitude = 0;
@@ -34,12 +36,7 @@ bool NumberText::ParseInt(std::string_view text, int& value) {
 }
 
 bool NumberText::ParseDouble(std::string_view text, double& value) {
-    text = SkipWhiteSpace(text);
-    bool negative = false;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        negative = text[0] == '-';
-        text.remove_prefix(1);
-    }
+    bool negative = TakeSign(text);
     // Only digits or a point may start the number: no second sign, no "inf" or "nan".
     if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '.')) return false;
     double parsed = 0.0;

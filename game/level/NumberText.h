@@ -16,4 +16,6 @@ public:
 
 private:
     static std::string_view SkipWhiteSpace(std::string_view text);
+    /// Skips white space and one sign; true when the sign was a minus.
+    static bool TakeSign(std::string_view& text);
 };

@@ -29,6 +29,11 @@ ObjectFileReader::ObjectFileReader(ObjectFileHandler& handler, LogSink log)
     : m_Handler(handler), m_Log(std::move(log)) {}
 
 bool ObjectFileReader::ReadLevel(const String& levelName) {
+    if (!LevelFolder::IsSafeName(levelName)) {
+        m_Log("LOADING OBJECTS:\n\n");
+        m_Log(String("      |-  ") + levelName + " is not a level folder, the level has no objects\n");
+        return false;
+    }
     return ReadFile(LevelFolder(levelName).SystemPath("levelData.txt"));
 }
 

@@ -18,8 +18,8 @@ public:
     explicit ObjectFileReader(ObjectFileHandler& handler);
     ObjectFileReader(ObjectFileHandler& handler, LogSink log);
 
-    /// Reads "Levels/" + levelName + "/levelData.txt". False when it cannot be read: the
-    /// level then has no objects.
+    /// Reads "Levels/" + levelName + "/levelData.txt". False when it cannot be read or the
+    /// name leaves the Levels folder: the level then has no objects.
     bool ReadLevel(const String& levelName);
     /// Reads the object file at `path`; false when it cannot be read.
     bool ReadFile(const std::string& path);

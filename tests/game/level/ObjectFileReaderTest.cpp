@@ -142,6 +142,8 @@ TEST_F(ObjectFileReaderTest, AMissingOrUnreadableFileGivesAnEmptyLevel) {
     std::filesystem::create_directories("Levels/3");
     std::filesystem::create_symlink("/dev/zero", "Levels/3/levelData.txt");
     EXPECT_FALSE(reader.ReadLevel(String("3")));
+    scratch.Write("outside/levelData.txt", "<Crate id=[1] x=[4] y=[5] rot=[6] />");
+    EXPECT_FALSE(reader.ReadLevel(String("../outside")));
     EXPECT_EQ(level.calls, "");
     EXPECT_EQ(level.log.find("LOADING OBJECTS:\n\n"), 0u);
     EXPECT_NE(level.log.find("cannot read Levels/1/levelData.txt"), std::string::npos);
