@@ -72,69 +72,42 @@ std::string_view ObjectFileReader::BodyOf(std::string_view line) {
     return close == std::string_view::npos ? body : body.substr(0, close);
 }
 
-ObjectFileReader::Kind ObjectFileReader::KindOf(std::string_view body) {
-    // Every name found overrides the earlier ones, so "Custom" beats a "Crate" in the
-    // texture name and "OverCharge" beats everything.
-    static const std::pair<const char*, Kind> kNamesInOrder[] = {
-        {"Barrel", Kind::Barrel},
-        {"Crate", Kind::Crate},
-        {"Saw", Kind::Saw},
-        {"Custom", Kind::Custom},
-        {"HiddenBitmap", Kind::HiddenBitmap},
-        {"Dummy", Kind::Dummy},
-        {"Medkit", Kind::Medkit},
-        {"OverCharge", Kind::OverCharge},
+const ObjectFileReader::KindName* ObjectFileReader::KindOf(std::string_view body) {
+    // Tested in this order, every name found overriding the earlier ones: "Custom" beats a
+    // "Crate" in the texture name and "OverCharge" beats everything.
+    static const KindName kNamesInOrder[] = {
+        {Kind::Barrel, "Barrel", 6, "Barrel"},
+        {Kind::Crate, "Crate", 6, "Crate"},
+        {Kind::Saw, "Saw", 3, "Saw"},
+        {Kind::Custom, "Custom", 6, "Custom object"},
+        {Kind::HiddenBitmap, "HiddenBitmap", 6, "Hidden bitmap"},
+        {Kind::Dummy, "Dummy", 6, "Dummy"},
+        {Kind::Medkit, "Medkit", 6, "Medkit"},
+        {Kind::OverCharge, "OverCharge", 6, "OverCharge"},
     };
-    Kind kind = Kind::None;
-    for (const auto& [name, candidate] : kNamesInOrder) {
-        if (body.find(name) != std::string_view::npos) kind = candidate;
+    const KindName* found = nullptr;
+    for (const KindName& candidate : kNamesInOrder) {
+        if (body.find(candidate.token) != std::string_view::npos) found = &candidate;
     }
-    return kind;
-}
-
-int ObjectFileReader::SkipLengthOf(Kind kind) {
-    return kind == Kind::Saw ? 3 : 6;
-}
-
-const char* ObjectFileReader::LogNameOf(Kind kind) {
-    switch (kind) {
-        case Kind::Barrel:
-            return "Barrel";
-        case Kind::Crate:
-            return "Crate";
-        case Kind::Saw:
-            return "Saw";
-        case Kind::Custom:
-            return "Custom object";
-        case Kind::HiddenBitmap:
-            return "Hidden bitmap";
-        case Kind::Dummy:
-            return "Dummy";
-        case Kind::Medkit:
-            return "Medkit";
-        case Kind::OverCharge:
-            return "OverCharge";
-        case Kind::None:
-            break;
-    }
-    return "";
+    return found;
 }
 
 void ObjectFileReader::ReadLine(std::string_view line) {
     if (IsBlank(line) || line.find("//") != std::string_view::npos) return;
     std::string_view body = BodyOf(line);
-    Kind kind = KindOf(body);
-    if (kind == Kind::None) {
+    const KindName* name = KindOf(body);
+    if (name == nullptr) {
         m_Log("      |-  skipped a line that names no object\n");
         return;
     }
-    m_Log(String("      |-  ") + LogNameOf(kind));
+    Kind kind = name->kind;
+    m_Log(String("      |-  ") + name->logName);
     if (kind == Kind::OverCharge) {
         m_Log("\n");
         m_Handler.EnableOverCharge();
         return;
     }
-    size_t skip = SkipLengthOf(kind);
+    size_t skip = name->skipLength;
     std::string_view rest = skip < body.size() ? body.substr(skip) : std::string_view();
     Fields fields;
     if (!ExtractFields(rest, fields)) {

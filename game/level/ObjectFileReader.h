@@ -27,7 +27,14 @@ public:
     void ReadText(std::string_view text);
 
 private:
-    enum class Kind { None, Barrel, Crate, Saw, Custom, HiddenBitmap, Dummy, Medkit, OverCharge };
+    enum class Kind { Barrel, Crate, Saw, Custom, HiddenBitmap, Dummy, Medkit, OverCharge };
+    /// How a kind is found in a record, where its values start and how the log names it.
+    struct KindName {
+        Kind kind;
+        const char* token;
+        size_t skipLength;
+        const char* logName;
+    };
     /// The four bracketed texts of a record.
     struct Fields {
         std::string_view id, x, y, rotation;
@@ -36,9 +43,8 @@ private:
     void ReadLine(std::string_view line);
     static bool IsBlank(std::string_view line);
     static std::string_view BodyOf(std::string_view line);
-    static Kind KindOf(std::string_view body);
-    static int SkipLengthOf(Kind kind);
-    static const char* LogNameOf(Kind kind);
+    /// The kind the record names, or null.
+    static const KindName* KindOf(std::string_view body);
     static bool ExtractFields(std::string_view rest, Fields& fields);
     static bool ExtractBracketed(std::string_view& text, std::string_view opening, std::string_view& value);
     void HandRecord(Kind kind, const Fields& fields);

@@ -18,6 +18,15 @@ protected:
         reader.ReadText(text);
         return level.calls;
     }
+
+    /// Each line read on its own gives the expected handler calls.
+    template <size_t N>
+    void ExpectCallsOfEachLine(const std::pair<const char*, const char*> (&cases)[N]) {
+        for (const auto& [line, expected] : cases) {
+            level = RecordingLevel();
+            EXPECT_EQ(CallsOf(line), expected) << line;
+        }
+    }
 };
 
 TEST_F(ObjectFileReaderTest, EachRecordIsLoggedWithItsRawValues) {
@@ -40,10 +49,7 @@ TEST_F(ObjectFileReaderTest, EveryKindGoesToItsHandler) {
         {"<Dummy id=[-2] x=[1] y=[1] rot=[0] />", "Marker -2 (1, 1)\n"},
         {"<OverCharge>", "OverCharge\n"},
     };
-    for (const auto& [line, expected] : cases) {
-        level = RecordingLevel();
-        EXPECT_EQ(CallsOf(line), expected) << line;
-    }
+    ExpectCallsOfEachLine(cases);
 }
 
 TEST_F(ObjectFileReaderTest, TheLastMatchingKindNameWins) {
@@ -56,10 +62,7 @@ TEST_F(ObjectFileReaderTest, TheLastMatchingKindNameWins) {
         {"<Custom id=[Medkit] x=[1] y=[2] rot=[3] />", ""},
         {"<Custom id=[Dummy] x=[1] y=[2] rot=[3] />", ""},
     };
-    for (const auto& [line, expected] : cases) {
-        level = RecordingLevel();
-        EXPECT_EQ(CallsOf(line), expected) << line;
-    }
+    ExpectCallsOfEachLine(cases);
 }
 
 TEST_F(ObjectFileReaderTest, LinesWithTwoSlashesAnywhereAreSkipped) {
