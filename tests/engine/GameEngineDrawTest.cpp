@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -21,7 +22,7 @@ public:
 };
 
 std::string WriteSolidPng(const std::string& name, int width, int height, uint32_t argb) {
-    std::string path = ::testing::TempDir() + "korvel_draw_" + name;
+    std::string path = ::testing::TempDir() + "korvel_draw_" + std::to_string(getpid()) + "_" + name;
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, argb);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
                                                               SDL_PIXELFORMAT_ARGB8888);

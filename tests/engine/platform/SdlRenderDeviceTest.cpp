@@ -1,6 +1,7 @@
 #include "engine/platform/SdlRenderDevice.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -17,7 +18,7 @@ constexpr uint32_t kGreenArgb = 0xFF00FF00;
 constexpr uint32_t kBlueArgb = 0xFF0000FF;
 constexpr double kPi = 3.14159265358979323846;
 
-std::string FixturePath(const std::string& name) { return ::testing::TempDir() + "korvel_render_" + name; }
+std::string FixturePath(const std::string& name) { return ::testing::TempDir() + "korvel_render_" + std::to_string(getpid()) + "_" + name; }
 
 // Every test runs on the GL renderer the game uses and on the software fallback.
 class SdlRenderDeviceTest : public ::testing::TestWithParam<std::string> {
