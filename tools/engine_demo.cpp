@@ -75,7 +75,8 @@ public:
 
     void Tick(double deltaTime) override {
         m_Time += deltaTime;
-        if (GameEngine::GetSingleton()->IsKeyboardKeyPressed(VK_ESCAPE)) GameEngine::GetSingleton()->PostQuit(0);
+        if (GameEngine::GetSingleton()->IsKeyboardKeyPressed(VK_ESCAPE))
+            GameEngine::GetSingleton()->PostQuit(0);
     }
 
     void Paint(Rect) override {
@@ -126,7 +127,8 @@ private:
         engine.FillEllipse(110, 560, 70, 45);
         engine.SetColor(0xFFFFFFFF);
         engine.DrawEllipse(270, 560, 60, 60, 3);
-        engine.SetWorldMatrix(Matrix2x3::CreateRotationMatrix(kPi / 6) * Matrix2x3::CreateTranslationMatrix(420, 560));
+        engine.SetWorldMatrix(Matrix2x3::CreateRotationMatrix(kPi / 6) *
+                              Matrix2x3::CreateTranslationMatrix(420, 560));
         engine.SetColor(0xFF9050FF);
         engine.FillEllipse(0, 0, 60, 25);
         ResetTransform(engine);
@@ -139,11 +141,13 @@ private:
         engine.SetWorldMatrix(Matrix2x3::CreateTranslationMatrix(110, 760));
         engine.SetColor(0xFF20E0E0);
         engine.DrawPolygon(star.data(), static_cast<int>(star.size()), 3);
-        engine.SetWorldMatrix(Matrix2x3::CreateRotationMatrix(m_Time) * Matrix2x3::CreateTranslationMatrix(270, 760));
+        engine.SetWorldMatrix(Matrix2x3::CreateRotationMatrix(m_Time) *
+                              Matrix2x3::CreateTranslationMatrix(270, 760));
         engine.SetColor(0xFF20A0FF);
         engine.FillPolygon(star.data(), static_cast<int>(star.size()));
         ResetTransform(engine);
-        Vector2d u[8] = {{360, 700}, {390, 700}, {390, 790}, {440, 790}, {440, 700}, {470, 700}, {470, 820}, {360, 820}};
+        Vector2d u[8] = {{360, 700}, {390, 700}, {390, 790}, {440, 790},
+                         {440, 700}, {470, 700}, {470, 820}, {360, 820}};
         engine.SetColor(0xFF60FF60);
         engine.FillPolygon(u, 8);
     }
@@ -163,9 +167,12 @@ private:
     void PaintText(GameEngine& engine) {
         ResetTransform(engine);
         Label(engine, "Text in boxes: leading/near, centre/centre, trailing/far", 540, 90);
-        TextBox(engine, "Leading, near", 540, 120, 780, 200, TextAlignment::Leading, ParagraphAlignment::Near);
-        TextBox(engine, "Centred both ways", 800, 120, 1040, 200, TextAlignment::Centre, ParagraphAlignment::Centre);
-        TextBox(engine, "Trailing, far", 1060, 120, 1300, 200, TextAlignment::Trailing, ParagraphAlignment::Far);
+        TextBox(engine, "Leading, near", 540, 120, 780, 200, TextAlignment::Leading,
+                ParagraphAlignment::Near);
+        TextBox(engine, "Centred both ways", 800, 120, 1040, 200, TextAlignment::Centre,
+                ParagraphAlignment::Centre);
+        TextBox(engine, "Trailing, far", 1060, 120, 1300, 200, TextAlignment::Trailing,
+                ParagraphAlignment::Far);
         Label(engine, "Wrapped at words and clipped to the box:", 540, 220);
         TextBox(engine,
                 "The combo banks four seconds after the last kill. A long paragraph wraps at the last space "
@@ -177,14 +184,16 @@ private:
         m_Boxed->SetParagraphAlignment(ParagraphAlignment::Near);
         engine.SetColor(0xFF40E0FF);
         engine.DrawString(String("Runs on past any box\nand keeps its line feeds"), 1000, 250);
-        Label(engine, "Default font (Consolas 12 -> DejaVu Sans Mono), aliased text, rotated text:", 540, 380);
+        Label(engine, "Default font (Consolas 12 -> DejaVu Sans Mono), aliased text, rotated text:", 540,
+              380);
         engine.SetColor(0xFFFFFFFF);
         engine.DrawString(String("The default engine font at 12 pixels."), 540, 410);
         engine.SetTextAntialiasMode(false);
         engine.SetFont(m_Boxed.get());
         engine.DrawString(String("Aliased text, as the level play screen draws it"), 540, 430);
         engine.SetTextAntialiasMode(true);
-        engine.SetWorldMatrix(Matrix2x3::CreateRotationMatrix(-kPi / 12) * Matrix2x3::CreateTranslationMatrix(560, 520));
+        engine.SetWorldMatrix(Matrix2x3::CreateRotationMatrix(-kPi / 12) *
+                              Matrix2x3::CreateTranslationMatrix(560, 520));
         engine.SetColor(0xFF80FFFF);
         engine.DrawString(String("Text obeys the transform"), 0, 0);
         engine.SetFont(nullptr);
@@ -197,15 +206,17 @@ private:
         engine.SetBitmapInterpolationMode(BitmapInterpolationMode::NearestNeighbor);
         m_Picture->SetOpacity(1.0);
         engine.DrawBitmap(m_Picture.get(), 540, 640);
-        engine.SetWorldMatrix(Matrix2x3::CreateScalingMatrix(3) * Matrix2x3::CreateTranslationMatrix(600, 610));
+        engine.SetWorldMatrix(Matrix2x3::CreateScalingMatrix(3) *
+                              Matrix2x3::CreateTranslationMatrix(600, 610));
         engine.DrawBitmap(m_Picture.get());
         engine.SetBitmapInterpolationMode(BitmapInterpolationMode::Linear);
-        engine.SetWorldMatrix(Matrix2x3::CreateScalingMatrix(3) * Matrix2x3::CreateTranslationMatrix(720, 610));
+        engine.SetWorldMatrix(Matrix2x3::CreateScalingMatrix(3) *
+                              Matrix2x3::CreateTranslationMatrix(720, 610));
         engine.DrawBitmap(m_Picture.get());
         engine.SetBitmapInterpolationMode(BitmapInterpolationMode::NearestNeighbor);
-        engine.SetWorldMatrix(Matrix2x3::CreateTranslationMatrix(-16, -16) * Matrix2x3::CreateScalingMatrix(2.5) *
-                              Matrix2x3::CreateRotationMatrix(0.6 + m_Time) *
-                              Matrix2x3::CreateTranslationMatrix(920, 658));
+        engine.SetWorldMatrix(
+            Matrix2x3::CreateTranslationMatrix(-16, -16) * Matrix2x3::CreateScalingMatrix(2.5) *
+            Matrix2x3::CreateRotationMatrix(0.6 + m_Time) * Matrix2x3::CreateTranslationMatrix(920, 658));
         engine.DrawBitmap(m_Picture.get());
         engine.SetWorldMatrix(Matrix2x3(3, 0, 1.5, 3, 1000, 610));  // sheared along x
         engine.DrawBitmap(m_Picture.get());
@@ -220,7 +231,8 @@ private:
             engine.DrawBitmap(m_Picture.get());
         }
         m_Picture->SetOpacity(1.0);
-        engine.SetWorldMatrix(Matrix2x3::CreateScalingMatrix(4) * Matrix2x3::CreateTranslationMatrix(920, 760));
+        engine.SetWorldMatrix(Matrix2x3::CreateScalingMatrix(4) *
+                              Matrix2x3::CreateTranslationMatrix(920, 760));
         engine.DrawBitmap(m_Picture.get(), 0, 0, 16, 0, 32, 16);
         ResetTransform(engine);
     }
@@ -233,7 +245,8 @@ private:
         engine.SetColor(0xFF000000);
         engine.FillRect(1336, 616, 1824, 890);
         engine.SetBitmapInterpolationMode(BitmapInterpolationMode::Linear);
-        engine.SetWorldMatrix(Matrix2x3::CreateScalingMatrix(0.5) * Matrix2x3::CreateTranslationMatrix(1340, 620));
+        engine.SetWorldMatrix(Matrix2x3::CreateScalingMatrix(0.5) *
+                              Matrix2x3::CreateTranslationMatrix(1340, 620));
         engine.DrawBitmap(m_Capture.get());
         engine.SetBitmapInterpolationMode(BitmapInterpolationMode::NearestNeighbor);
         ResetTransform(engine);

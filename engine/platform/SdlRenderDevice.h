@@ -31,8 +31,8 @@ class SdlRenderDevice {
 public:
     /// Creates a renderer for `window` (opengl, then opengles2, then software) and the
     /// back buffer. Null with `error` set on failure.
-    static std::unique_ptr<SdlRenderDevice> Create(SDL_Window* window, int backBufferWidth, int backBufferHeight,
-                                                   bool vsync, std::string& error);
+    static std::unique_ptr<SdlRenderDevice> Create(SDL_Window* window, int backBufferWidth,
+                                                   int backBufferHeight, bool vsync, std::string& error);
     ~SdlRenderDevice();
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;

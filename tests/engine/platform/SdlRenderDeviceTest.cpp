@@ -1,5 +1,3 @@
-#include "engine/platform/SdlRenderDevice.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,9 +5,10 @@
 #include <cstdlib>
 
 #include "engine/platform/RenderTestWindow.h"
+#include "engine/platform/SdlRenderDevice.h"
 
 namespace {
-constexpr uint32_t kOpaqueRed = 0xFF0000FF;    // packed 0xAABBGGRR
+constexpr uint32_t kOpaqueRed = 0xFF0000FF;  // packed 0xAABBGGRR
 constexpr uint32_t kOpaqueBlue = 0xFFFF0000;
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
 constexpr uint32_t kWhiteArgb = 0xFFFFFFFF;
@@ -18,7 +17,9 @@ constexpr uint32_t kGreenArgb = 0xFF00FF00;
 constexpr uint32_t kBlueArgb = 0xFF0000FF;
 constexpr double kPi = 3.14159265358979323846;
 
-std::string FixturePath(const std::string& name) { return ::testing::TempDir() + "korvel_render_" + std::to_string(getpid()) + "_" + name; }
+std::string FixturePath(const std::string& name) {
+    return ::testing::TempDir() + "korvel_render_" + std::to_string(getpid()) + "_" + name;
+}
 
 // Every test runs on the GL renderer the game uses and on the software fallback.
 class SdlRenderDeviceTest : public ::testing::TestWithParam<std::string> {
@@ -31,7 +32,8 @@ protected:
         device->BeginFrame();
     }
     uint32_t Pixel(int x, int y) const { return window->Pixel(x, y); }
-    SDL_Texture* LoadPng(const std::string& name, int width, int height, const std::vector<uint32_t>& pixels) {
+    SDL_Texture* LoadPng(const std::string& name, int width, int height,
+                         const std::vector<uint32_t>& pixels) {
         std::string path = FixturePath(name);
         EXPECT_TRUE(RenderTestWindow::WritePng(path, width, height, pixels));
         int loadedWidth = 0, loadedHeight = 0;
@@ -66,7 +68,8 @@ TEST_P(SdlRenderDeviceTest, ClearFillsTheWholeTargetWhateverTheTransform) {
 
 TEST_P(SdlRenderDeviceTest, RotatedFillRectCoversItsRotatedArea) {
     device->SetColor(kOpaqueRed);
-    device->SetTransform(Matrix2x3::CreateRotationMatrix(kPi / 4) * Matrix2x3::CreateTranslationMatrix(100, 100));
+    device->SetTransform(Matrix2x3::CreateRotationMatrix(kPi / 4) *
+                         Matrix2x3::CreateTranslationMatrix(100, 100));
     device->FillRect(-20, -10, 20, 10);
     // Local (15, 0) lands at (110.6, 110.6); local (0, -8) at (105.7, 94.3).
     EXPECT_EQ(Pixel(110, 110), kRedArgb);
@@ -78,7 +81,8 @@ TEST_P(SdlRenderDeviceTest, RotatedFillRectCoversItsRotatedArea) {
 
 TEST_P(SdlRenderDeviceTest, ConcaveFillPolygonLeavesItsNotchEmptyInBothWindings) {
     // A U shape: arms at x 20-40 and 80-100, joined below y 80; the notch is open above.
-    std::vector<Vector2d> shape = {{20, 20}, {40, 20}, {40, 80}, {80, 80}, {80, 20}, {100, 20}, {100, 100}, {20, 100}};
+    std::vector<Vector2d> shape = {{20, 20}, {40, 20},  {40, 80},   {80, 80},
+                                   {80, 20}, {100, 20}, {100, 100}, {20, 100}};
     for (bool reversed : {false, true}) {
         std::vector<Vector2d> points = shape;
         if (reversed) std::reverse(points.begin(), points.end());

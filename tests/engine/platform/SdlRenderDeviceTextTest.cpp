@@ -22,7 +22,9 @@ protected:
               ParagraphAlignment paragraph = ParagraphAlignment::Near) {
         device->DrawText(text, *font, alignment, paragraph, left, top, right, bottom, unbounded);
     }
-    int Dark(int left, int top, int right, int bottom) const { return window->CountDark(left, top, right, bottom); }
+    int Dark(int left, int top, int right, int bottom) const {
+        return window->CountDark(left, top, right, bottom);
+    }
 
     std::unique_ptr<RenderTestWindow> window;
     SdlRenderDevice* device = nullptr;
@@ -34,9 +36,10 @@ TEST_F(SdlRenderDeviceTextTest, FamiliesResolveThroughFontconfigWithDejaVuSansMo
         const char* requested;
         const char* matched;
     };
-    for (Case c : {Case{"Consolas", "DejaVu Sans Mono"}, Case{"DejaVu Sans", "DejaVu Sans"},
-                   Case{"dejavu sans mono", "DejaVu Sans Mono"}, Case{"No Such Family At All", "DejaVu Sans Mono"},
-                   Case{"GAME OVER", "DejaVu Sans Mono"}}) {
+    for (Case c :
+         {Case{"Consolas", "DejaVu Sans Mono"}, Case{"DejaVu Sans", "DejaVu Sans"},
+          Case{"dejavu sans mono", "DejaVu Sans Mono"}, Case{"No Such Family At All", "DejaVu Sans Mono"},
+          Case{"GAME OVER", "DejaVu Sans Mono"}}) {
         std::unique_ptr<DeviceFont> opened = device->OpenFont(c.requested, 12);
         ASSERT_NE(opened, nullptr) << c.requested;
         EXPECT_EQ(opened->GetMatchedFamily(), c.matched) << c.requested;
@@ -45,7 +48,8 @@ TEST_F(SdlRenderDeviceTextTest, FamiliesResolveThroughFontconfigWithDejaVuSansMo
 }
 
 TEST_F(SdlRenderDeviceTextTest, SizesThatAreNotPositiveOpenNoFont) {
-    for (double size : {0.0, -3.0, std::nan("")}) EXPECT_EQ(device->OpenFont("Consolas", size), nullptr) << size;
+    for (double size : {0.0, -3.0, std::nan("")})
+        EXPECT_EQ(device->OpenFont("Consolas", size), nullptr) << size;
 }
 
 TEST_F(SdlRenderDeviceTextTest, AFontOfSizeNHasAnNPixelEm) {
@@ -162,7 +166,8 @@ TEST_F(SdlRenderDeviceTextTest, AFontOutlivingItsDeviceClosesSafely) {
     std::unique_ptr<DeviceFont> survivor = device->OpenFont("Consolas", 20);
     ASSERT_NE(survivor, nullptr);
     Draw("cached", 0, 0, 100, 100, false);
-    device->DrawText("cached", *survivor, TextAlignment::Leading, ParagraphAlignment::Near, 0, 0, 100, 100, false);
+    device->DrawText("cached", *survivor, TextAlignment::Leading, ParagraphAlignment::Near, 0, 0, 100, 100,
+                     false);
     font.reset();
     window.reset();  // the renderer and every texture go first
     EXPECT_EQ(survivor->GetMatchedFamily(), "DejaVu Sans Mono");
