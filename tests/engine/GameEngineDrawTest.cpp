@@ -9,17 +9,11 @@
 #include "engine/Bitmap.h"
 #include "engine/Font.h"
 #include "engine/GameEngine.h"
+#include "support/CallbackGame.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
-// Paints through a callback so a test can draw inside the engine's paint.
-class PaintingGame : public AbstractGame {
-public:
-    std::function<void()> paint;
-    void Paint(Rect) override {
-        if (paint) paint();
-    }
-};
+using PaintingGame = CallbackGame;
 
 std::string WriteSolidPng(const std::string& name, int width, int height, uint32_t argb) {
     std::string path = ::testing::TempDir() + "korvel_draw_" + std::to_string(getpid()) + "_" + name;
