@@ -172,6 +172,12 @@ TEST_P(SdlRenderDeviceTest, SourceRectangleIsDrawnAtOneToOne) {
     for (auto [x, y] : {std::pair{99, 58}, {116, 58}, {108, 49}, {108, 66}}) {
         EXPECT_EQ(Pixel(x, y), kWhiteArgb) << x << "," << y;
     }
+    // A source reaching past the picture draws only the part inside it, where it would be.
+    device->DrawTexture(texture, 200, 50, -8, 0, 8, 16, 1.0, false);
+    EXPECT_EQ(Pixel(203, 58), kWhiteArgb);
+    EXPECT_EQ(Pixel(209, 58), kRedArgb);
+    EXPECT_EQ(Pixel(215, 58), kRedArgb);
+    EXPECT_EQ(Pixel(217, 58), kWhiteArgb);
     device->DestroyTexture(texture);
 }
 
@@ -201,7 +207,30 @@ TEST_P(SdlRenderDeviceTest, LargeRotatedBitmapsDrawWhole) {
     for (auto [x, y] : {std::pair{0, 0}, {319, 0}, {0, 239}, {319, 239}, {160, 120}, {200, 30}}) {
         EXPECT_EQ(Pixel(x, y), kGreenArgb) << x << "," << y;
     }
+    // Far larger than the screen: tens of thousands of pixels across.
+    device->Clear(0xFFFFFFFF);
+    device->SetTransform(Matrix2x3::CreateTranslationMatrix(-128, -128) *
+                         Matrix2x3::CreateScalingMatrix(120) * Matrix2x3::CreateRotationMatrix(-0.7) *
+                         Matrix2x3::CreateTranslationMatrix(160, 120));
+    device->DrawTexture(texture, 0, 0, 0, 0, 256, 256, 1.0, true);
+    EXPECT_EQ(Pixel(10, 10), kGreenArgb);
+    EXPECT_EQ(Pixel(300, 200), kGreenArgb);
     device->DestroyTexture(texture);
+}
+
+TEST_P(SdlRenderDeviceTest, HugeRotatedShapesFillTheScreen) {
+    device->SetTransform(Matrix2x3::CreateRotationMatrix(0.4) * Matrix2x3::CreateTranslationMatrix(160, 120));
+    device->SetColor(kOpaqueBlue);
+    device->FillRect(-5000, -5000, 5000, 5000);
+    EXPECT_EQ(Pixel(0, 0), kBlueArgb);
+    EXPECT_EQ(Pixel(319, 239), kBlueArgb);
+    device->SetColor(kOpaqueRed);
+    device->FillEllipse(0, 0, 20000, 20000);
+    EXPECT_EQ(Pixel(0, 239), kRedArgb);
+    Vector2d triangle[3] = {{-9000, -9000}, {9000, -9000}, {0, 9000}};
+    device->SetColor(kOpaqueBlack);
+    EXPECT_TRUE(device->FillPolygon(triangle, 3));
+    EXPECT_EQ(Pixel(160, 120), 0xFF000000u);
 }
 
 TEST_P(SdlRenderDeviceTest, CopyBackBufferThenRedrawShifted) {
