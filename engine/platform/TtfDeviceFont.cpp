@@ -13,7 +13,7 @@
 namespace {
 // Enough for every label of a screen and a scrolling list without re-rendering.
 constexpr size_t kCachedStrings = 512;
-constexpr size_t kCachedBytes = 48u << 20;
+constexpr size_t kCachedBytes = 16u << 20;
 // SDL_ttf sizes are integral points at a given DPI: quarter points at 18 DPI make an
 // em of exactly `size` pixels for sizes in steps of a quarter pixel.
 constexpr int kSizeSteps = 4;
