@@ -320,7 +320,10 @@ bool SdlRenderDevice::EndFrame() {
     // The output size is the window's only while no texture is the target.
     int outputWidth = 0, outputHeight = 0;
     if (SDL_SetRenderTarget(d.renderer, nullptr) != 0) return false;
-    if (SDL_GetRendererOutputSize(d.renderer, &outputWidth, &outputHeight) != 0) return false;
+    if (SDL_GetRendererOutputSize(d.renderer, &outputWidth, &outputHeight) != 0) {
+        d.TargetBackBuffer();
+        return false;
+    }
     bool presented = true;
     if (outputWidth > 0 && outputHeight > 0) {
         SDL_FRect where = LetterboxRect(d.width, d.height, outputWidth, outputHeight);
