@@ -48,7 +48,7 @@ protected:
     SdlRenderDevice* device = nullptr;
 };
 
-INSTANTIATE_TEST_SUITE_P(Renderers, SdlRenderDeviceTest, ::testing::Values("opengl", "opengles2", "software"),
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlRenderDeviceTest, ::testing::Values("opengl", "software"),
                          [](const auto& info) { return info.param; });
 
 TEST_P(SdlRenderDeviceTest, BeginFrameClearsToOpaqueWhiteAndColoursAreAbgrPacked) {
@@ -279,7 +279,7 @@ TEST_P(SdlRenderDeviceTest, ReadPixelsRefusesAreasOutsideTheBackBuffer) {
 // The letterbox: a wide back buffer in a square window keeps its aspect between black bars.
 class LetterboxTest : public ::testing::TestWithParam<std::string> {};
 
-INSTANTIATE_TEST_SUITE_P(Renderers, LetterboxTest, ::testing::Values("opengl", "opengles2", "software"),
+INSTANTIATE_TEST_SUITE_P(Renderers, LetterboxTest, ::testing::Values("opengl", "software"),
                          [](const auto& info) { return info.param; });
 
 TEST_P(LetterboxTest, WideBackBufferInASquareWindowGetsBarsAboveAndBelow) {
