@@ -8,6 +8,6 @@ public:
     virtual ~GUIBase() = default;
     virtual void Paint() = 0;
     virtual void Tick(double deltaTime) = 0;
-    virtual void HandleChar(wchar_t character) {}
+    virtual void HandleChar(wchar_t /*character*/) {}
     virtual void EndFrame() = 0;
 };

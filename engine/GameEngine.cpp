@@ -1,6 +1,7 @@
 #include "engine/GameEngine.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "engine/Bitmap.h"
@@ -436,6 +437,7 @@ void GameEngine::ShowNoBox(const String& text) {
 void GameEngine::FatalError(const String& caption, const String& text, int code) {
     m_Platform->ShowMessageBox(caption.ToUtf8(), text.ToUtf8(), MessageBoxIcon::Error);
     m_Platform->Exit(code);
+    std::abort();  // a platform's Exit never returns
 }
 
 void GameEngine::Print(const String& text) { m_Platform->WriteOutput(text.ToUtf8()); }

@@ -68,7 +68,8 @@ public:
     virtual void SetCursorClipped(bool clipped) = 0;
     virtual void WarpCursor(int x, int y) = 0;
 
-    /// A modal message box; every backend also writes it to standard error.
+    /// A modal message box; the desktop backend also writes it to standard error, the
+    /// headless one records it.
     virtual void ShowMessageBox(const std::string& caption, const std::string& text, MessageBoxIcon icon) = 0;
     /// Ends the process with `code`. The headless backend throws `PlatformExit` instead.
     [[noreturn]] virtual void Exit(int code) = 0;
