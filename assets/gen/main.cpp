@@ -2,6 +2,7 @@
 // into the runtime folder. Deterministic: the same sources give the same bytes.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "GeneratorContext.h"
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 2;
     }
+    std::error_code error;
+    std::filesystem::create_directories(context.outDir / "Resources", error);
+    std::filesystem::create_directories(context.outDir / "Levels", error);
     bool ok = true;
     if (only.empty() || only == "pictures") ok = GeneratePictures(context) && ok;
     if (only.empty() || only == "sounds") ok = GenerateSounds(context) && ok;

@@ -1,6 +1,8 @@
 #include "engine/platform/HeadlessPlatform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <cmath>
 #include <cstdio>
@@ -14,6 +16,16 @@ HeadlessPlatform::HeadlessPlatform() = default;
 HeadlessPlatform::~HeadlessPlatform() {
     if (m_Window) SDL_DestroyWindow(m_Window);
     if (m_VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (m_TextStarted) TTF_Quit();
+}
+
+Platform::MediaLibrary HeadlessPlatform::StartMediaLibraries() {
+    if (m_FailingLibrary != MediaLibrary::None) return m_FailingLibrary;
+    // Video starts with the window, so an engine can be made without a display.
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return MediaLibrary::Images;
+    if (TTF_Init() != 0) return MediaLibrary::Text;
+    m_TextStarted = true;
+    return MediaLibrary::None;
 }
 
 bool HeadlessPlatform::OpenWindow(const std::string& title, int width, int height, bool fullScreen) {
@@ -47,6 +59,10 @@ void HeadlessPlatform::GetClientSize(int& width, int& height) {
 
 std::unique_ptr<SdlRenderDevice> HeadlessPlatform::CreateRenderDevice(int backBufferWidth, int backBufferHeight,
                                                                       bool, std::string& error) {
+    if (m_FailRenderDevice) {
+        error = "render device refused by the test";
+        return nullptr;
+    }
     // Vsync off: presenting must never wait for a display that does not exist.
     return SdlRenderDevice::Create(m_Window, backBufferWidth, backBufferHeight, false, error);
 }

@@ -22,6 +22,7 @@ public:
     HeadlessPlatform();
     ~HeadlessPlatform() override;
 
+    MediaLibrary StartMediaLibraries() override;
     bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override;
     void SetWindowed(int x, int y, int width, int height) override;
     void GetClientSize(int& width, int& height) override;
@@ -63,6 +64,9 @@ public:
     void QueueKeyTable(const KeyTable& table) { m_ScriptedKeys.push_back(table); }
     void SetMousePosition(int x, int y);
     void SetFailWindowOpen(bool fail) { m_FailWindowOpen = fail; }
+    void SetFailRenderDevice(bool fail) { m_FailRenderDevice = fail; }
+    /// Makes StartMediaLibraries report `library` as failed (the engine's construction fails).
+    void SetFailingMediaLibrary(MediaLibrary library) { m_FailingLibrary = library; }
 
     const std::vector<MessageBoxRecord>& GetMessageBoxes() const { return m_MessageBoxes; }
     const std::string& GetOutput() const { return m_Output; }
@@ -77,6 +81,7 @@ public:
 private:
     SDL_Window* m_Window = nullptr;
     bool m_VideoStarted = false;
+    bool m_TextStarted = false;
     int64_t m_Now = 0;
     int64_t m_AutoAdvance = 0;
     std::deque<PlatformEvent> m_Events;
@@ -85,6 +90,8 @@ private:
     int m_MouseX = 0, m_MouseY = 0;
     bool m_CursorVisible = true, m_CursorClipped = false;
     bool m_FailWindowOpen = false;
+    bool m_FailRenderDevice = false;
+    MediaLibrary m_FailingLibrary = MediaLibrary::None;
     bool m_OpenedFullScreen = false;
     int m_OpenWindowCount = 0;
     int m_ClientWidth = 0, m_ClientHeight = 0;

@@ -38,6 +38,10 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
+    /// The media libraries behind windows, pictures and text. Returns what failed first.
+    enum class MediaLibrary { None, Video, Images, Text };
+    virtual MediaLibrary StartMediaLibraries() = 0;
+
     /// Opens the one window. Full screen covers the display; otherwise the client area is
     /// width x height, centred. False when no window could be made.
     virtual bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) = 0;

@@ -1,6 +1,8 @@
 #include "engine/platform/SdlPlatform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -100,16 +102,24 @@ wchar_t NextCodePoint(const char*& text) {
 }
 }  // namespace
 
-SdlPlatform::SdlPlatform() {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
-    }
-}
+SdlPlatform::SdlPlatform() = default;
 
 SdlPlatform::~SdlPlatform() {
     if (m_Window) SDL_DestroyWindow(m_Window);
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
     SDL_Quit();
+}
+
+Platform::MediaLibrary SdlPlatform::StartMediaLibraries() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
+        return MediaLibrary::Video;
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return MediaLibrary::Images;
+    if (TTF_Init() != 0) return MediaLibrary::Text;
+    return MediaLibrary::None;
 }
 
 bool SdlPlatform::OpenWindow(const std::string& title, int width, int height, bool fullScreen) {

@@ -11,6 +11,7 @@ public:
     SdlPlatform();
     ~SdlPlatform() override;
 
+    MediaLibrary StartMediaLibraries() override;
     bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override;
     void SetWindowed(int x, int y, int width, int height) override;
     void GetClientSize(int& width, int& height) override;

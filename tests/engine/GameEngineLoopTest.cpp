@@ -206,3 +206,38 @@ TEST_F(InputFixture, TheWheelKeepsOnlyTheLastMovementUntilCleared) {
     headless.RunTicks(1);
     EXPECT_EQ(engine.m_MouseWheelDelta, 0.0);
 }
+
+TEST(GameEngineRunTest, MediaAndDeviceFailuresShowTheirBoxAndExitWithMinusOne) {
+    struct Case {
+        Platform::MediaLibrary failing;
+        bool failDevice;
+        const char* text;
+    } cases[] = {
+        {Platform::MediaLibrary::Video, false, "Create D2D Factory Failed"},
+        {Platform::MediaLibrary::Images, false, "Create WIC Factory Failed"},
+        {Platform::MediaLibrary::Text, false, "Create WRITE Factory Failed"},
+        {Platform::MediaLibrary::None, true, "Create CreateDeviceResources Failed"},
+    };
+    for (const Case& c : cases) {
+        HeadlessEngine headless(HeadlessEngine::NotStarted{});
+        headless.Platform().SetFailingMediaLibrary(c.failing);
+        headless.Platform().SetFailRenderDevice(c.failDevice);
+        try {
+            headless.Engine().StartUp();
+            ADD_FAILURE() << c.text << ": start-up went on";
+        } catch (const PlatformExit& exit) {
+            EXPECT_EQ(exit.code, -1);
+        }
+        ASSERT_EQ(headless.MessageBoxes().size(), 1u) << c.text;
+        EXPECT_EQ(headless.MessageBoxes()[0].text, c.text);
+    }
+}
+
+TEST_F(LoopFixture, GoWindowedLeavesFullScreenOnce) {
+    EXPECT_TRUE(engine.GoWindowed());
+    EXPECT_FALSE(engine.GoWindowed());
+    int width = 0, height = 0;
+    platform.GetClientSize(width, height);
+    EXPECT_EQ(width, 320);
+    EXPECT_EQ(height, 200);
+}
