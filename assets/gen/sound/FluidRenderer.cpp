@@ -10,6 +10,7 @@
 
 namespace {
 constexpr int kRate = 44100;
+constexpr long kSeamFrames = kRate / 20;
 
 struct TimedEvent {
     long frame;
@@ -131,6 +132,17 @@ AudioBuffer FluidRenderer::RenderLoop(const SongScore& score, const std::string&
     for (long f = 0; f < loopFrames; ++f) {
         loop.At(f, 0) = left[prerollFrames + f];
         loop.At(f, 1) = right[prerollFrames + f];
+    }
+    // The chorus and reverb run free-running modulators, so the top of the loop is not quite
+    // what would follow the last bar. The last moments fade into the same bar as played just
+    // before the start, which leads sample for sample into the first frame.
+    long fade = std::min(kSeamFrames, prerollFrames);
+    for (long i = 0; i < fade; ++i) {
+        float w = float(i + 1) / float(fade);
+        long at = loopFrames - fade + i;
+        long before = prerollFrames - fade + i;
+        loop.At(at, 0) = loop.At(at, 0) * (1.0f - w) + left[before] * w;
+        loop.At(at, 1) = loop.At(at, 1) * (1.0f - w) + right[before] * w;
     }
     return loop;
 }
