@@ -22,7 +22,8 @@ int AccompanimentWriter::BassKeyOf(int chord) const {
     return key;
 }
 
-void AccompanimentWriter::AddBassBar(int bar, int chord, int nextChord, int channel, std::vector<NoteEvent>& out) {
+void AccompanimentWriter::AddBassBar(int bar, int chord, int nextChord, int channel,
+                                     std::vector<NoteEvent>& out) {
     int key = BassKeyOf(chord);
     int fifth = key + 7;
     double start = bar * 4.0;
@@ -30,13 +31,16 @@ void AccompanimentWriter::AddBassBar(int bar, int chord, int nextChord, int chan
     switch (plan.bass) {
         case BassStyle::Sustained:
             Note(start, 2.9, channel, key, velocity, out);
-            Note(start + 3.0, 0.9, channel, BassKeyOf(chord) + (rng.Chance(0.5) ? 12 : 7), velocity - 10, out);
+            Note(start + 3.0, 0.9, channel, BassKeyOf(chord) + (rng.Chance(0.5) ? 12 : 7), velocity - 10,
+                 out);
             break;
         case BassStyle::Pulse:
-            for (int i = 0; i < 8; ++i) Note(start + i * 0.5, 0.42, channel, key, velocity - (i % 2) * 12, out);
+            for (int i = 0; i < 8; ++i)
+                Note(start + i * 0.5, 0.42, channel, key, velocity - (i % 2) * 12, out);
             break;
         case BassStyle::Octaves:
-            for (int i = 0; i < 8; ++i) Note(start + i * 0.5, 0.4, channel, key + (i % 2) * 12, velocity, out);
+            for (int i = 0; i < 8; ++i)
+                Note(start + i * 0.5, 0.4, channel, key + (i % 2) * 12, velocity, out);
             break;
         case BassStyle::Syncopated: {
             static const double onsets[] = {0.0, 0.75, 1.5, 2.5, 3.0, 3.5};
@@ -50,14 +54,16 @@ void AccompanimentWriter::AddBassBar(int bar, int chord, int nextChord, int chan
             for (int beat = 0; beat < 4; ++beat) {
                 Note(start + beat, 0.45, channel, key, velocity, out);
                 Note(start + beat + 0.5, 0.2, channel, key, velocity - 15, out);
-                Note(start + beat + 0.75, 0.2, channel, beat == 3 ? BassKeyOf(nextChord) : key, velocity - 10, out);
+                Note(start + beat + 0.75, 0.2, channel, beat == 3 ? BassKeyOf(nextChord) : key, velocity - 10,
+                     out);
             }
             break;
     }
 }
 
 void AccompanimentWriter::AddPadBar(int bar, int chord, int channel, std::vector<NoteEvent>& out) {
-    std::vector<int> keys = MusicTheory::ChordKeys(plan.root + 12, plan.mode, ((chord % 7) + 7) % 7, plan.sevenths);
+    std::vector<int> keys =
+        MusicTheory::ChordKeys(plan.root + 12, plan.mode, ((chord % 7) + 7) % 7, plan.sevenths);
     // Voice leading: move each chord tone to the octave nearest the previous voicing's centre.
     int centre = plan.root + 22;
     if (!padVoicing.empty()) {
@@ -77,20 +83,29 @@ void AccompanimentWriter::AddPadBar(int bar, int chord, int channel, std::vector
 
 void AccompanimentWriter::AddArpBar(int bar, int chord, int channel, std::vector<NoteEvent>& out) {
     if (plan.arp == ArpStyle::None) return;
-    std::vector<int> keys = MusicTheory::ChordKeys(plan.root + 24, plan.mode, ((chord % 7) + 7) % 7, plan.sevenths);
+    std::vector<int> keys =
+        MusicTheory::ChordKeys(plan.root + 24, plan.mode, ((chord % 7) + 7) % 7, plan.sevenths);
     keys.push_back(keys.front() + 12);
     std::vector<int> order;
     switch (plan.arp) {
-        case ArpStyle::Up: order = {0, 1, 2, 3}; break;
-        case ArpStyle::UpDown: order = {0, 1, 2, 3, 2, 1}; break;
-        case ArpStyle::Broken: order = {0, 2, 1, 3, 2, 1}; break;
-        case ArpStyle::None: return;
+        case ArpStyle::Up:
+            order = {0, 1, 2, 3};
+            break;
+        case ArpStyle::UpDown:
+            order = {0, 1, 2, 3, 2, 1};
+            break;
+        case ArpStyle::Broken:
+            order = {0, 2, 1, 3, 2, 1};
+            break;
+        case ArpStyle::None:
+            return;
     }
     bool sixteenths = plan.energy >= 0.45;
     double step = sixteenths ? 0.25 : 0.5;
     int count = int(4.0 / step);
     for (int i = 0; i < count; ++i) {
         int key = keys[std::min<std::size_t>(order[i % order.size()], keys.size() - 1)];
-        Note(bar * 4.0 + i * step, step * 0.8, channel, key, (i % 4 == 0 ? 74 : 60) + int(14 * plan.energy), out);
+        Note(bar * 4.0 + i * step, step * 0.8, channel, key, (i % 4 == 0 ? 74 : 60) + int(14 * plan.energy),
+             out);
     }
 }

@@ -70,7 +70,9 @@ void AudioBuffer::MixIn(const AudioBuffer& other, double startSeconds, float gai
     }
 }
 
-void AudioBuffer::Resize(std::size_t frames) { samples.resize(frames * channels, 0.0f); }
+void AudioBuffer::Resize(std::size_t frames) {
+    samples.resize(frames * channels, 0.0f);
+}
 
 void AudioBuffer::RemoveDc() {
     for (int c = 0; c < channels; ++c) {

@@ -26,8 +26,9 @@ AudioBuffer Clicks(unsigned seed, int count, double spacing, double centreHz) {
     Rng rng(seed);
     for (int i = 0; i < count; ++i) {
         double centre = centreHz * rng.Range(0.8, 1.25);
-        AudioBuffer click = EffectKit::Noise(kRate, 0.02, seed + unsigned(i), centre * 0.6, centre * 1.6,
-                                             [](double t) { return Envelope::AttackDecay(t, 0.0003, 0.012); });
+        AudioBuffer click =
+            EffectKit::Noise(kRate, 0.02, seed + unsigned(i), centre * 0.6, centre * 1.6,
+                             [](double t) { return Envelope::AttackDecay(t, 0.0003, 0.012); });
         out.MixIn(click, i * spacing * rng.Range(0.8, 1.2), float(rng.Range(0.6, 1.0)));
     }
     return out;
@@ -41,7 +42,7 @@ AudioBuffer CreatureSounds::ZombieAttack(int number) {
     u.pitchStart = 70 + 8 * number;
     u.pitchMiddle = 105 + 10 * number;
     u.pitchEnd = 60;
-    u.vowels = number == 1 ? std::vector<Voice::Vowel>{Voice::kUh, Voice::kA, Voice::kO}
+    u.vowels = number == 1   ? std::vector<Voice::Vowel>{Voice::kUh, Voice::kA, Voice::kO}
                : number == 2 ? std::vector<Voice::Vowel>{Voice::kA, Voice::kA, Voice::kU}
                              : std::vector<Voice::Vowel>{Voice::kE, Voice::kA, Voice::kUh};
     u.breath = 0.35;
@@ -59,9 +60,10 @@ AudioBuffer CreatureSounds::ZombieChatter(int number) {
     u.pitchStart = 62 + 4 * number;
     u.pitchMiddle = 78 + 6 * (number % 2);
     u.pitchEnd = 55;
-    static const std::vector<Voice::Vowel> moans[] = {
-        {Voice::kU, Voice::kO, Voice::kUh}, {Voice::kO, Voice::kA, Voice::kO, Voice::kU},
-        {Voice::kUh, Voice::kU, Voice::kA}, {Voice::kA, Voice::kO, Voice::kU, Voice::kUh}};
+    static const std::vector<Voice::Vowel> moans[] = {{Voice::kU, Voice::kO, Voice::kUh},
+                                                      {Voice::kO, Voice::kA, Voice::kO, Voice::kU},
+                                                      {Voice::kUh, Voice::kU, Voice::kA},
+                                                      {Voice::kA, Voice::kO, Voice::kU, Voice::kUh}};
     u.vowels = moans[(number - 1) % 4];
     u.breath = 0.3;
     u.roughness = 0.6;
@@ -139,15 +141,18 @@ AudioBuffer CreatureSounds::FastZombieAlert() {
 }
 
 AudioBuffer CreatureSounds::AntlionDigUp() {
-    AudioBuffer out = EffectKit::Noise(kRate, 1.1, 900, 30, 260, [](double t) { return Envelope::Bump(t, 0.0, 0.9); });
+    AudioBuffer out =
+        EffectKit::Noise(kRate, 1.1, 900, 30, 260, [](double t) { return Envelope::Bump(t, 0.0, 0.9); });
     out.ApplyGain(1.6f);
-    out.MixIn(EffectKit::Noise(kRate, 0.9, 901, 800, 4500, [](double t) { return Envelope::AttackDecay(t, 0.05, 0.6); }),
+    out.MixIn(EffectKit::Noise(kRate, 0.9, 901, 800, 4500,
+                               [](double t) { return Envelope::AttackDecay(t, 0.05, 0.6); }),
               0.1, 0.5f);
     Rng rng(902);
     for (int i = 0; i < 45; ++i) {
         double at = 0.05 + 0.85 * std::pow(rng.Uniform(), 1.3);
-        AudioBuffer pebble = EffectKit::Noise(kRate, 0.03, 903 + unsigned(i), 1200, 5000,
-                                              [](double t) { return Envelope::AttackDecay(t, 0.0005, 0.015); });
+        AudioBuffer pebble = EffectKit::Noise(kRate, 0.03, 903 + unsigned(i), 1200, 5000, [](double t) {
+            return Envelope::AttackDecay(t, 0.0005, 0.015);
+        });
         out.MixIn(pebble, at, float(rng.Range(0.2, 0.6)));
     }
     EffectKit::AddRoom(out, 1.2, 0.2f);
@@ -172,7 +177,8 @@ AudioBuffer CreatureSounds::AntlionFlyLoop() {
     // Saturation tames the peaks of the buzz; it acts sample by sample, so the seam survives.
     EffectKit::Saturate(raw, 3.0f);
     AudioBuffer trimmed(kRate, 1, raw.Frames() - std::size_t(leadIn * kRate));
-    for (std::size_t f = 0; f < trimmed.Frames(); ++f) trimmed.At(f) = raw.At(f + std::size_t(leadIn * kRate));
+    for (std::size_t f = 0; f < trimmed.Frames(); ++f)
+        trimmed.At(f) = raw.At(f + std::size_t(leadIn * kRate));
     return EffectKit::FoldIntoLoop(trimmed, std::size_t(loopSeconds * kRate), std::size_t(overlap * kRate));
 }
 
@@ -188,7 +194,8 @@ AudioBuffer CreatureSounds::AntlionDeath() {
         return shape.Process(float(v)) * float(Envelope::Trapezoid(t, 0.01, 0.5, 0.95)) * 2.0f;
     });
     out.MixIn(Clicks(921, 9, 0.045, 2500), 0.0, 0.6f);
-    out.MixIn(EffectKit::Noise(kRate, 0.3, 922, 200, 1800, [](double t) { return Envelope::AttackDecay(t, 0.002, 0.2); }),
+    out.MixIn(EffectKit::Noise(kRate, 0.3, 922, 200, 1800,
+                               [](double t) { return Envelope::AttackDecay(t, 0.002, 0.2); }),
               0.0, 0.6f);
     EffectKit::Saturate(out, 2.0f);
     return out;
@@ -196,12 +203,14 @@ AudioBuffer CreatureSounds::AntlionDeath() {
 
 AudioBuffer CreatureSounds::AntlionBite() {
     AudioBuffer out = Clicks(930, 4, 0.035, 3000);
-    out.MixIn(EffectKit::Noise(kRate, 0.12, 931, 400, 3000, [](double t) { return Envelope::AttackDecay(t, 0.001, 0.06); }),
+    out.MixIn(EffectKit::Noise(kRate, 0.12, 931, 400, 3000,
+                               [](double t) { return Envelope::AttackDecay(t, 0.001, 0.06); }),
               0.13, 1.0f);
     Oscillator hiss(Oscillator::Shape::Square, kRate);
     out.MixIn(EffectKit::Render(kRate, 0.25,
                                 [&](double t) {
-                                    return hiss.Next(520 - 600 * t, 0.25) * float(Envelope::AttackDecay(t, 0.01, 0.15)) * 0.25f;
+                                    return hiss.Next(520 - 600 * t, 0.25) *
+                                           float(Envelope::AttackDecay(t, 0.01, 0.15)) * 0.25f;
                                 }),
               0.1, 1.0f);
     EffectKit::Saturate(out, 1.5f);

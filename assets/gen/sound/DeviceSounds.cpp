@@ -12,7 +12,8 @@
 namespace {
 constexpr int kRate = DeviceSounds::kRate;
 
-AudioBuffer Sweep(Oscillator::Shape shape, double seconds, double from, double to, double attack, double release) {
+AudioBuffer Sweep(Oscillator::Shape shape, double seconds, double from, double to, double attack,
+                  double release) {
     Oscillator osc(shape, kRate);
     return EffectKit::Render(kRate, seconds, [&](double t) {
         double f = from * std::pow(to / from, t / seconds);
@@ -23,7 +24,8 @@ AudioBuffer Sweep(Oscillator::Shape shape, double seconds, double from, double t
 AudioBuffer Thump(double seconds, double from, double to, double decay) {
     Oscillator osc(Oscillator::Shape::Sine, kRate);
     return EffectKit::Render(kRate, seconds, [&](double t) {
-        return osc.Next(to + (from - to) * std::exp(-t / (decay * 0.4))) * float(Envelope::AttackDecay(t, 0.001, decay));
+        return osc.Next(to + (from - to) * std::exp(-t / (decay * 0.4))) *
+               float(Envelope::AttackDecay(t, 0.001, decay));
     });
 }
 }  // namespace
@@ -54,7 +56,8 @@ AudioBuffer DeviceSounds::Launch() {
     AudioBuffer out = Sweep(Oscillator::Shape::Saw, 0.35, 1400, 110, 0.002, 0.2);
     out.ApplyGain(0.5f);
     out.MixIn(Thump(0.4, 150, 42, 0.22), 0.0, 1.1f);
-    out.MixIn(EffectKit::Noise(kRate, 0.3, 1410, 800, 9000, [](double t) { return Envelope::AttackDecay(t, 0.001, 0.12); }),
+    out.MixIn(EffectKit::Noise(kRate, 0.3, 1410, 800, 9000,
+                               [](double t) { return Envelope::AttackDecay(t, 0.001, 0.12); }),
               0.0, 0.8f);
     EffectKit::Saturate(out, 2.0f);
     EffectKit::AddRoom(out, 1.0, 0.25f);
@@ -72,14 +75,16 @@ AudioBuffer DeviceSounds::Pull() {
         double v = soften.Process(whine.Next(180 * rise) * 0.5f) + sine.Next(360 * rise) * 0.4;
         return float(v * wobble * Envelope::Trapezoid(t, 0.05, 0.25, seconds));
     });
-    out.MixIn(EffectKit::Noise(kRate, seconds, 1420, 1500, 6000, [&](double t) { return 0.3 * Envelope::Bump(t, 0, seconds); }),
+    out.MixIn(EffectKit::Noise(kRate, seconds, 1420, 1500, 6000,
+                               [&](double t) { return 0.3 * Envelope::Bump(t, 0, seconds); }),
               0.0, 1.0f);
     return out;
 }
 
 AudioBuffer DeviceSounds::Pickup() {
     AudioBuffer out = Thump(0.3, 160, 85, 0.12);
-    out.MixIn(EffectKit::Noise(kRate, 0.05, 1430, 2000, 9000, [](double t) { return Envelope::AttackDecay(t, 0.0005, 0.02); }),
+    out.MixIn(EffectKit::Noise(kRate, 0.05, 1430, 2000, 9000,
+                               [](double t) { return Envelope::AttackDecay(t, 0.0005, 0.02); }),
               0.0, 0.7f);
     out.MixIn(Sweep(Oscillator::Shape::Sine, 0.09, 600, 950, 0.003, 0.04), 0.01, 0.45f);
     EffectKit::AddRoom(out, 0.7, 0.2f);

@@ -13,12 +13,18 @@ struct Groove {
 
 Groove GrooveOf(DrumStyle style) {
     switch (style) {
-        case DrumStyle::Soft: return {{0, 10}, {12}};
-        case DrumStyle::Steady: return {{0, 8, 10}, {4, 12}};
-        case DrumStyle::Driving: return {{0, 4, 8, 12}, {4, 12}};
-        case DrumStyle::HalfTime: return {{0, 3, 10}, {8}};
-        case DrumStyle::Breakbeat: return {{0, 6, 10}, {4, 12}};
-        case DrumStyle::Finale: return {{0, 4, 8, 12, 14}, {4, 12}};
+        case DrumStyle::Soft:
+            return {{0, 10}, {12}};
+        case DrumStyle::Steady:
+            return {{0, 8, 10}, {4, 12}};
+        case DrumStyle::Driving:
+            return {{0, 4, 8, 12}, {4, 12}};
+        case DrumStyle::HalfTime:
+            return {{0, 3, 10}, {8}};
+        case DrumStyle::Breakbeat:
+            return {{0, 6, 10}, {4, 12}};
+        case DrumStyle::Finale:
+            return {{0, 4, 8, 12, 14}, {4, 12}};
     }
     return {{0, 8}, {4, 12}};
 }
@@ -68,7 +74,8 @@ void DrumPatterns::AddGroove(int bar, int lastStep, std::vector<NoteEvent>& out)
         Hit(bar, 7, kSnare, 48, out);
         Hit(bar, 15, kSnare, 44, out);
     }
-    if (energy > 0.5 && bar % 4 == 3 && lastStep > 14 && style != DrumStyle::Soft) Hit(bar, 14, kKick, 90, out);
+    if (energy > 0.5 && bar % 4 == 3 && lastStep > 14 && style != DrumStyle::Soft)
+        Hit(bar, 14, kKick, 90, out);
 }
 
 void DrumPatterns::AddFill(int bar, std::vector<NoteEvent>& out) {

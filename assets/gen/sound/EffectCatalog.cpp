@@ -47,13 +47,18 @@ void AddCreatures(std::vector<Effect>& all) {
                        [i] { return CreatureSounds::ZombieChatter(i); }});
     all.push_back({"Resources/Enemies/diez.wav", "zombies", db, false, CreatureSounds::ZombieDeath});
     all.push_back({"Resources/Enemies/alert_z.wav", "zombies", db, false, CreatureSounds::ZombieAlert});
-    all.push_back({"Resources/Enemies/chatter_f_1.wav", "zombies", db, false, CreatureSounds::FastZombieChatter});
+    all.push_back(
+        {"Resources/Enemies/chatter_f_1.wav", "zombies", db, false, CreatureSounds::FastZombieChatter});
     all.push_back({"Resources/Enemies/alert_f.wav", "zombies", db, false, CreatureSounds::FastZombieAlert});
     const double antlion = -13.0;
-    all.push_back({"Resources/Enemies/Antlion/digup.wav", "antlion", antlion, false, CreatureSounds::AntlionDigUp});
-    all.push_back({"Resources/Enemies/Antlion/fly.wav", "antlion", antlion, true, CreatureSounds::AntlionFlyLoop});
-    all.push_back({"Resources/Enemies/Antlion/die.wav", "antlion", antlion, false, CreatureSounds::AntlionDeath});
-    all.push_back({"Resources/Enemies/Antlion/attack.wav", "antlion", antlion, false, CreatureSounds::AntlionBite});
+    all.push_back(
+        {"Resources/Enemies/Antlion/digup.wav", "antlion", antlion, false, CreatureSounds::AntlionDigUp});
+    all.push_back(
+        {"Resources/Enemies/Antlion/fly.wav", "antlion", antlion, true, CreatureSounds::AntlionFlyLoop});
+    all.push_back(
+        {"Resources/Enemies/Antlion/die.wav", "antlion", antlion, false, CreatureSounds::AntlionDeath});
+    all.push_back(
+        {"Resources/Enemies/Antlion/attack.wav", "antlion", antlion, false, CreatureSounds::AntlionBite});
 }
 
 void AddWorld(std::vector<Effect>& all) {
@@ -75,7 +80,8 @@ void AddPlayer(std::vector<Effect>& all) {
     const double body = -15.0;
     all.push_back({"Resources/Player/sprint.wav", "player", body, false, PlayerSounds::SprintBreath});
     all.push_back({"Resources/Player/hurt.wav", "player", body, false, PlayerSounds::Hurt});
-    all.push_back({"Resources/Player/near_death.wav", "player", body, false, PlayerSounds::NearDeathHeartbeat});
+    all.push_back(
+        {"Resources/Player/near_death.wav", "player", body, false, PlayerSounds::NearDeathHeartbeat});
     all.push_back({"Resources/Player/heal.wav", "player", body, false, PlayerSounds::Heal});
 }
 

@@ -79,7 +79,8 @@ void EffectKit::Saturate(AudioBuffer& buffer, float drive) {
     for (float& s : buffer.Samples()) s = Waveshaper::SoftClip(s, drive);
 }
 
-AudioBuffer EffectKit::FoldIntoLoop(const AudioBuffer& input, std::size_t loopFrames, std::size_t overlapFrames) {
+AudioBuffer EffectKit::FoldIntoLoop(const AudioBuffer& input, std::size_t loopFrames,
+                                    std::size_t overlapFrames) {
     AudioBuffer out = input;
     out.Resize(loopFrames);
     for (std::size_t f = 0; f < overlapFrames && loopFrames + f < input.Frames(); ++f) {
@@ -107,7 +108,8 @@ void EffectKit::Limit(AudioBuffer& buffer, float ceiling) {
     std::vector<float>& s = buffer.Samples();
     std::size_t n = s.size();
     std::vector<float> wanted(n);
-    for (std::size_t i = 0; i < n; ++i) wanted[i] = std::min(1.0f, ceiling / std::max(std::fabs(s[i]), 1e-9f));
+    for (std::size_t i = 0; i < n; ++i)
+        wanted[i] = std::min(1.0f, ceiling / std::max(std::fabs(s[i]), 1e-9f));
     std::vector<float> windowMin(n);
     std::deque<std::size_t> window;
     for (std::size_t i = 0; i < n + lookahead; ++i) {

@@ -23,7 +23,8 @@ public:
     static void Saturate(AudioBuffer& buffer, float drive);
     /// Crossfades the `overlapFrames` after `loopFrames` over the start, then cuts to
     /// `loopFrames`: the last sample is followed by the first as if the sound went on.
-    static AudioBuffer FoldIntoLoop(const AudioBuffer& input, std::size_t loopFrames, std::size_t overlapFrames);
+    static AudioBuffer FoldIntoLoop(const AudioBuffer& input, std::size_t loopFrames,
+                                    std::size_t overlapFrames);
     /// Brings the loudest 100 ms to `targetDb` (RMS, dBFS) and holds peaks at `ceiling` with a
     /// look-ahead limiter; then short fades so the file neither starts nor stops with a click.
     static void LevelOneShot(AudioBuffer& buffer, double targetDb, float ceiling);

@@ -37,8 +37,9 @@ fluid_settings_t* MakeSettings() {
     fluid_settings_setint(settings, "synth.polyphony", 256);
     fluid_settings_setint(settings, "synth.reverb.active", 1);
     fluid_settings_setint(settings, "synth.chorus.active", 1);
-    // Only the samples a song uses are read from the 140 MB SoundFont.
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    // Whole-font loading: the library shares the sample data between synths through its cache.
+    // (Its on-demand loading is not safe with several synths unloading at once.)
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
     return settings;
 }
 
@@ -121,8 +122,10 @@ AudioBuffer FluidRenderer::RenderLoop(const SongScore& score, const std::string&
             WriteFrames(synth, event.frame - position, left, right);
             position = event.frame;
         }
-        if (event.on) fluid_synth_noteon(synth, event.channel, event.key, event.velocity);
-        else fluid_synth_noteoff(synth, event.channel, event.key);
+        if (event.on)
+            fluid_synth_noteon(synth, event.channel, event.key, event.velocity);
+        else
+            fluid_synth_noteoff(synth, event.channel, event.key);
     }
     WriteFrames(synth, prerollFrames + loopFrames - position, left, right);
     delete_fluid_synth(synth);

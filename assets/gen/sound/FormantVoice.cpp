@@ -60,7 +60,8 @@ AudioBuffer FormantVoice::Speak(const Utterance& u, int sampleRate) {
         for (int k = 0; k < 3; ++k) voiced += formants[k].Process(float(source)) * gains[k];
         double amplitude = Envelope::Trapezoid(t, u.attack, u.release, u.seconds);
         if (u.tremoloHz > 0.0)
-            amplitude *= 0.55 + 0.45 * std::sin(2.0 * std::numbers::pi * u.tremoloHz * t + rng.Bipolar() * 0.4);
+            amplitude *=
+                0.55 + 0.45 * std::sin(2.0 * std::numbers::pi * u.tremoloHz * t + rng.Bipolar() * 0.4);
         out.At(f) = float(voiced * amplitude * 3.0);
     }
     return out;

@@ -25,7 +25,8 @@ AudioBuffer MetalRing(const std::vector<double>& partials, double decay, double 
         double sum = 0.0;
         for (std::size_t i = 0; i < partials.size(); ++i) {
             double partialDecay = decay / (1.0 + 0.5 * double(i));
-            sum += oscillators[i].Next(partials[i]) * Envelope::AttackDecay(t, 0.0005, partialDecay) / (1.0 + i * 0.4);
+            sum += oscillators[i].Next(partials[i]) * Envelope::AttackDecay(t, 0.0005, partialDecay) /
+                   (1.0 + i * 0.4);
         }
         double wobble = wobbleHz > 0 ? 0.65 + 0.35 * std::cos(2 * std::numbers::pi * wobbleHz * t) : 1.0;
         return float(sum * wobble * 0.5);
@@ -33,15 +34,16 @@ AudioBuffer MetalRing(const std::vector<double>& partials, double decay, double 
 }
 
 // Scattered small hits: chips, gravel, debris.
-void AddGrains(AudioBuffer& out, unsigned seed, int count, double from, double to, double lowHz, double highHz,
-               float gain) {
+void AddGrains(AudioBuffer& out, unsigned seed, int count, double from, double to, double lowHz,
+               double highHz, float gain) {
     Rng rng(seed);
     for (int i = 0; i < count; ++i) {
         double at = from + (to - from) * std::pow(rng.Uniform(), 1.6);
         double length = rng.Range(0.004, 0.025);
         double centre = rng.Range(lowHz, highHz);
-        AudioBuffer grain = EffectKit::Noise(kRate, length, seed * 100 + unsigned(i), centre * 0.7, centre * 1.4,
-                                             [length](double t) { return Envelope::AttackDecay(t, 0.0005, length); });
+        AudioBuffer grain =
+            EffectKit::Noise(kRate, length, seed * 100 + unsigned(i), centre * 0.7, centre * 1.4,
+                             [length](double t) { return Envelope::AttackDecay(t, 0.0005, length); });
         float fade = float(1.0 - 0.7 * (at - from) / (to - from));
         out.MixIn(grain, at, gain * fade * float(rng.Range(0.4, 1.0)));
     }
@@ -61,7 +63,8 @@ AudioBuffer ImpactSounds::BulletImpact(int number) {
             Oscillator whine(Oscillator::Shape::Sine, kRate);
             out.MixIn(EffectKit::Render(kRate, 0.42,
                                         [&](double t) {
-                                            double f = 3100 - 1500 * (t / 0.42) + 60 * std::sin(2 * std::numbers::pi * 23 * t);
+                                            double f = 3100 - 1500 * (t / 0.42) +
+                                                       60 * std::sin(2 * std::numbers::pi * 23 * t);
                                             return whine.Next(f) * float(Envelope::AttackDecay(t, 0.01, 0.4));
                                         }),
                       0.01, 0.5f);
@@ -97,7 +100,8 @@ AudioBuffer ImpactSounds::SawStick() {
         return thump.Next(70 + 60 * std::exp(-t / 0.03)) * float(Envelope::AttackDecay(t, 0.001, 0.14));
     });
     out.MixIn(Click(601, 0.02), 0.0, 1.0f);
-    out.MixIn(EffectKit::Noise(kRate, 0.2, 602, 400, 3000, [](double t) { return Envelope::AttackDecay(t, 0.001, 0.1); }),
+    out.MixIn(EffectKit::Noise(kRate, 0.2, 602, 400, 3000,
+                               [](double t) { return Envelope::AttackDecay(t, 0.001, 0.1); }),
               0.0, 0.6f);
     // The blade keeps shivering in the wall: a wobbling metal ring.
     out.MixIn(MetalRing({620, 1480, 2370, 3410, 4820}, 0.9, 13.0, 1.0), 0.005, 0.8f);
@@ -113,9 +117,11 @@ AudioBuffer ImpactSounds::Explosion() {
         double f = 28 + 52 * std::exp(-t / 0.25);
         return boom.Next(f) * float(Envelope::AttackDecay(t, 0.004, 1.1));
     });
-    out.MixIn(EffectKit::Noise(kRate, seconds, 701, 30, 380, [](double t) { return Envelope::AttackDecay(t, 0.008, 2.0); }),
+    out.MixIn(EffectKit::Noise(kRate, seconds, 701, 30, 380,
+                               [](double t) { return Envelope::AttackDecay(t, 0.008, 2.0); }),
               0.0, 1.5f);
-    out.MixIn(EffectKit::Noise(kRate, 0.4, 702, 300, 9000, [](double t) { return Envelope::AttackDecay(t, 0.0005, 0.12); }),
+    out.MixIn(EffectKit::Noise(kRate, 0.4, 702, 300, 9000,
+                               [](double t) { return Envelope::AttackDecay(t, 0.0005, 0.12); }),
               0.0, 0.9f);
     EffectKit::Saturate(out, 2.2f);
     // Debris rains down after the blast.

@@ -16,8 +16,9 @@ AudioBuffer Clack(unsigned seed, double ringHz, double decay) {
     AudioBuffer out = EffectKit::Noise(kRate, decay * 2, seed, 1500, 9000,
                                        [decay](double t) { return Envelope::AttackDecay(t, 0.0003, decay); });
     Oscillator ring(Oscillator::Shape::Sine, kRate);
-    out.MixIn(EffectKit::Render(kRate, decay * 2,
-                                [&](double t) { return ring.Next(ringHz) * float(Envelope::Decay(t, decay * 1.5)); }),
+    out.MixIn(EffectKit::Render(
+                  kRate, decay * 2,
+                  [&](double t) { return ring.Next(ringHz) * float(Envelope::Decay(t, decay * 1.5)); }),
               0.0, 0.35f);
     return out;
 }
@@ -58,10 +59,12 @@ AudioBuffer InterfaceSounds::Rewind() {
         // The reels spin up, then slow as the tape runs out.
         double speed = std::min(1.0, t / 0.4) * (t > 1.3 ? std::max(0.3, 1.0 - (t - 1.3) * 1.8) : 1.0);
         double wow = 1.0 + 0.02 * std::sin(2 * std::numbers::pi * 7 * t);
-        double v = whirr.Next(1700 * speed * wow) * 0.35 + motorTone.Process(motor.Next(95 * speed + 20) * 0.5f);
+        double v =
+            whirr.Next(1700 * speed * wow) * 0.35 + motorTone.Process(motor.Next(95 * speed + 20) * 0.5f);
         return float(v * Envelope::Trapezoid(t, 0.05, 0.15, seconds));
     });
-    out.MixIn(EffectKit::Noise(kRate, seconds, 1620, 2000, 8000, [&](double t) { return 0.25 * Envelope::Trapezoid(t, 0.2, 0.3, seconds); }),
+    out.MixIn(EffectKit::Noise(kRate, seconds, 1620, 2000, 8000,
+                               [&](double t) { return 0.25 * Envelope::Trapezoid(t, 0.2, 0.3, seconds); }),
               0.0);
     out.MixIn(Clack(1621, 900, 0.02), 0.0, 0.8f);
     out.MixIn(Clack(1622, 700, 0.03), seconds - 0.12, 0.9f);
@@ -86,7 +89,8 @@ AudioBuffer InterfaceSounds::Horn() {
             double detune = i % 2 ? 1.003 : 0.997;
             sum += voices[i].Next(notes[i / 2] * detune * vibrato * droop) * (i / 2 == 3 ? 0.5 : 1.0);
         }
-        return bite.Process(body.Process(float(sum * 0.2))) * float(Envelope::Trapezoid(t, 0.25, 1.0, seconds));
+        return bite.Process(body.Process(float(sum * 0.2))) *
+               float(Envelope::Trapezoid(t, 0.25, 1.0, seconds));
     });
     EffectKit::Saturate(out, 1.5f);
     EffectKit::AddRoom(out, 3.0, 0.4f);

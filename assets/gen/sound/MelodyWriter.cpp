@@ -22,11 +22,16 @@ MelodyWriter::Motif MelodyWriter::MakeMotif() {
     for (std::size_t i = 0; i < motif.steps.size(); ++i) {
         motif.offsets.push_back(offset);
         int move = rng.Below(100);
-        if (move < 40) offset += 1;
-        else if (move < 75) offset -= 1;
-        else if (move < 85) offset += 2;
-        else if (move < 95) offset -= 2;
-        else offset += rng.Chance(0.5) ? 4 : -3;
+        if (move < 40)
+            offset += 1;
+        else if (move < 75)
+            offset -= 1;
+        else if (move < 85)
+            offset += 2;
+        else if (move < 95)
+            offset -= 2;
+        else
+            offset += rng.Chance(0.5) ? 4 : -3;
         offset = std::clamp(offset, -4, 6);
     }
     return motif;
@@ -47,8 +52,9 @@ int MelodyWriter::SnapToChord(int degree, int chordDegree) const {
     return degree;
 }
 
-void MelodyWriter::PlaceMotif(const Motif& motif, int firstBar, int startDegree, const std::vector<int>& chords,
-                              int channel, std::vector<NoteEvent>& out, int barsToUse) {
+void MelodyWriter::PlaceMotif(const Motif& motif, int firstBar, int startDegree,
+                              const std::vector<int>& chords, int channel, std::vector<NoteEvent>& out,
+                              int barsToUse) {
     int stepsPerBar = StepsPerBar();
     int limit = stepsPerBar * barsToUse;
     double stepBeats = 1.0 / gridPerBeat;
@@ -67,7 +73,8 @@ void MelodyWriter::PlaceMotif(const Motif& motif, int firstBar, int startDegree,
         note.lengthBeats = length * stepBeats * 0.92;
         note.channel = channel;
         note.key = MusicTheory::KeyOf(plan.root, plan.mode, degree);
-        note.velocity = std::clamp(int(78 + 30 * plan.energy + (strong ? 10 : 0) + rng.Range(-6, 6)), 40, 127);
+        note.velocity =
+            std::clamp(int(78 + 30 * plan.energy + (strong ? 10 : 0) + rng.Range(-6, 6)), 40, 127);
         out.push_back(note);
     }
 }
@@ -120,7 +127,8 @@ std::vector<NoteEvent> MelodyWriter::CounterLine(const std::vector<int>& chords,
             note.channel = channel;
             note.key = best;
             if (half == 1 && rng.Chance(0.3)) {
-                int step = MusicTheory::NearestDegree(plan.root, plan.mode, best) + (rng.Chance(0.5) ? 1 : -1);
+                int step =
+                    MusicTheory::NearestDegree(plan.root, plan.mode, best) + (rng.Chance(0.5) ? 1 : -1);
                 note.key = MusicTheory::KeyOf(plan.root, plan.mode, step);
             }
             note.velocity = 70 + rng.Below(10);

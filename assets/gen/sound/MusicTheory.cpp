@@ -12,17 +12,25 @@ const std::array<int, 7>& StepsOf(MusicTheory::Mode mode) {
     static const std::array<int, 7> harmonic{0, 2, 3, 5, 7, 8, 11};
     static const std::array<int, 7> mixolydian{0, 2, 4, 5, 7, 9, 10};
     switch (mode) {
-        case MusicTheory::Mode::Major: return major;
-        case MusicTheory::Mode::Minor: return minor;
-        case MusicTheory::Mode::Dorian: return dorian;
-        case MusicTheory::Mode::Phrygian: return phrygian;
-        case MusicTheory::Mode::HarmonicMinor: return harmonic;
-        case MusicTheory::Mode::Mixolydian: return mixolydian;
+        case MusicTheory::Mode::Major:
+            return major;
+        case MusicTheory::Mode::Minor:
+            return minor;
+        case MusicTheory::Mode::Dorian:
+            return dorian;
+        case MusicTheory::Mode::Phrygian:
+            return phrygian;
+        case MusicTheory::Mode::HarmonicMinor:
+            return harmonic;
+        case MusicTheory::Mode::Mixolydian:
+            return mixolydian;
     }
     return minor;
 }
 
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 }  // namespace
 
 int MusicTheory::KeyOf(int root, Mode mode, int degree) {

@@ -13,7 +13,8 @@ constexpr int kRate = PlayerSounds::kRate;
 AudioBuffer Beat(double from, double to, double decay) {
     Oscillator osc(Oscillator::Shape::Sine, kRate);
     return EffectKit::Render(kRate, decay * 1.5, [&](double t) {
-        return osc.Next(to + (from - to) * std::exp(-t / 0.03)) * float(Envelope::AttackDecay(t, 0.008, decay));
+        return osc.Next(to + (from - to) * std::exp(-t / 0.03)) *
+               float(Envelope::AttackDecay(t, 0.008, decay));
     });
 }
 
@@ -29,7 +30,8 @@ AudioBuffer Chime(double frequency, double seconds) {
 AudioBuffer PlayerSounds::SprintBreath() {
     AudioBuffer out(kRate, 1, 0);
     // Two quick breaths: in through the nose (narrow, high), out through the mouth (wide, lower).
-    out.MixIn(EffectKit::Noise(kRate, 0.32, 1500, 1800, 5000, [](double t) { return Envelope::Bump(t, 0, 0.32) * 0.6; }),
+    out.MixIn(EffectKit::Noise(kRate, 0.32, 1500, 1800, 5000,
+                               [](double t) { return Envelope::Bump(t, 0, 0.32) * 0.6; }),
               0.0);
     FormantVoice::Utterance exhale;
     exhale.seconds = 0.42;
@@ -39,7 +41,8 @@ AudioBuffer PlayerSounds::SprintBreath() {
     exhale.release = 0.3;
     exhale.seed = 1501;
     out.MixIn(FormantVoice::Speak(exhale, kRate), 0.36, 1.2f);
-    out.MixIn(EffectKit::Noise(kRate, 0.28, 1502, 1800, 5000, [](double t) { return Envelope::Bump(t, 0, 0.28) * 0.5; }),
+    out.MixIn(EffectKit::Noise(kRate, 0.28, 1502, 1800, 5000,
+                               [](double t) { return Envelope::Bump(t, 0, 0.28) * 0.5; }),
               0.82);
     return out;
 }
@@ -59,7 +62,8 @@ AudioBuffer PlayerSounds::Hurt() {
     AudioBuffer out = FormantVoice::Speak(grunt, kRate);
     EffectKit::Saturate(out, 1.5f);
     out.MixIn(Beat(140, 60, 0.08), 0.0, 0.8f);
-    out.MixIn(EffectKit::Noise(kRate, 0.06, 1511, 400, 3000, [](double t) { return Envelope::AttackDecay(t, 0.001, 0.03); }),
+    out.MixIn(EffectKit::Noise(kRate, 0.06, 1511, 400, 3000,
+                               [](double t) { return Envelope::AttackDecay(t, 0.001, 0.03); }),
               0.0, 0.5f);
     return out;
 }
@@ -74,7 +78,10 @@ AudioBuffer PlayerSounds::NearDeathHeartbeat() {
     // A thin ringing in the ears over the beats.
     Oscillator ring(Oscillator::Shape::Sine, kRate);
     out.MixIn(EffectKit::Render(kRate, seconds,
-                                [&](double t) { return ring.Next(3700.0) * float(Envelope::Trapezoid(t, 2.0, 4.0, seconds)) * 0.03f; }),
+                                [&](double t) {
+                                    return ring.Next(3700.0) *
+                                           float(Envelope::Trapezoid(t, 2.0, 4.0, seconds)) * 0.03f;
+                                }),
               0.0);
     for (std::size_t f = 0; f < out.Frames(); ++f) {
         double t = double(f) / kRate;
@@ -87,7 +94,9 @@ AudioBuffer PlayerSounds::Heal() {
     static const double notes[] = {1046.5, 1318.5, 1568.0, 2093.0};
     AudioBuffer out(kRate, 1, 0);
     for (int i = 0; i < 4; ++i) out.MixIn(Chime(notes[i], 0.6), i * 0.075, 0.5f);
-    out.MixIn(EffectKit::Noise(kRate, 0.6, 1520, 3000, 9000, [](double t) { return Envelope::Bump(t, 0, 0.6) * 0.08; }), 0.0);
+    out.MixIn(EffectKit::Noise(kRate, 0.6, 1520, 3000, 9000,
+                               [](double t) { return Envelope::Bump(t, 0, 0.6) * 0.08; }),
+              0.0);
     EffectKit::AddRoom(out, 1.5, 0.3f);
     return out;
 }

@@ -13,8 +13,9 @@ constexpr double kLeadIn = 0.08;
 
 // The short "kshh" of a radio key: a burst of band-limited noise with a click on its edge.
 AudioBuffer Squelch(int rate, unsigned seed, double seconds) {
-    AudioBuffer burst = EffectKit::Noise(rate, seconds, seed, 1200.0, 5000.0,
-                                         [seconds](double t) { return Envelope::Trapezoid(t, 0.002, seconds * 0.6, seconds); });
+    AudioBuffer burst = EffectKit::Noise(rate, seconds, seed, 1200.0, 5000.0, [seconds](double t) {
+        return Envelope::Trapezoid(t, 0.002, seconds * 0.6, seconds);
+    });
     return burst;
 }
 }  // namespace

@@ -12,6 +12,10 @@ uint32_t Rng::NextU32() {
     return uint32_t((state * 0x2545F4914F6CDD1Dull) >> 32);
 }
 
-double Rng::Uniform() { return NextU32() / 4294967296.0; }
+double Rng::Uniform() {
+    return NextU32() / 4294967296.0;
+}
 
-int Rng::Below(int bound) { return bound <= 0 ? 0 : int(NextU32() % uint32_t(bound)); }
+int Rng::Below(int bound) {
+    return bound <= 0 ? 0 : int(NextU32() % uint32_t(bound));
+}

@@ -15,7 +15,8 @@ const std::vector<int>& ProgressionOf(const SongPlan& plan, char letter) {
 
 std::vector<int> ChordsOfSection(const std::vector<int>& progression) {
     std::vector<int> chords;
-    for (int bar = 0; bar < SongComposer::kBarsPerSection; ++bar) chords.push_back(progression[bar % progression.size()]);
+    for (int bar = 0; bar < SongComposer::kBarsPerSection; ++bar)
+        chords.push_back(progression[bar % progression.size()]);
     return chords;
 }
 

@@ -9,9 +9,9 @@
 
 #include "EffectCatalog.h"
 #include "GeneratorContext.h"
-#include "WavFile.h"
 #include "SongCatalog.h"
 #include "SongMaker.h"
+#include "WavFile.h"
 
 namespace {
 double SecondsSince(std::chrono::steady_clock::time_point start) {

@@ -48,9 +48,9 @@ std::vector<uint8_t> ReadAll(const std::filesystem::path& path) {
 std::optional<AudioBuffer> SpeechSynth::Speak(const std::string& text, const Delivery& delivery) {
     std::filesystem::path wav = TemporaryWavPath();
     // "--" ends the options, so a phrase can never be read as one.
-    bool ran = RunEspeak({"espeak-ng", "-v", delivery.voice, "-s", std::to_string(delivery.wordsPerMinute), "-p",
-                          std::to_string(delivery.pitch), "-a", std::to_string(delivery.amplitude), "-w",
-                          wav.string(), "--", text});
+    bool ran = RunEspeak({"espeak-ng", "-v", delivery.voice, "-s", std::to_string(delivery.wordsPerMinute),
+                          "-p", std::to_string(delivery.pitch), "-a", std::to_string(delivery.amplitude),
+                          "-w", wav.string(), "--", text});
     std::optional<AudioBuffer> speech;
     if (ran) speech = WavFile::Decode(ReadAll(wav));
     std::error_code ignored;

@@ -69,9 +69,11 @@ AudioBuffer VoiceSounds::DeathCry(int number) {
     AudioBuffer out = RadioFilter::Apply(cry, settings);
     Oscillator flat(Oscillator::Shape::Sine, kRate);
     double toneHz = 880.0 + 110.0 * index;
-    out.MixIn(EffectKit::Render(kRate, 0.45,
-                                [&](double t) { return flat.Next(toneHz) * float(Envelope::Trapezoid(t, 0.01, 0.05, 0.45)); }),
-              out.Seconds() - 0.05, 0.25f);
+    out.MixIn(
+        EffectKit::Render(
+            kRate, 0.45,
+            [&](double t) { return flat.Next(toneHz) * float(Envelope::Trapezoid(t, 0.01, 0.05, 0.45)); }),
+        out.Seconds() - 0.05, 0.25f);
     return out;
 }
 

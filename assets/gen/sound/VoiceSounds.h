@@ -7,8 +7,8 @@
 class VoiceSounds {
 public:
     static constexpr int kRate = 22050;
-    static AudioBuffer Chatter(int number);  // 1 … 4
-    static AudioBuffer Alert(int number);    // 1 … 3
-    static AudioBuffer DeathCry(int number); // 1 … 3
+    static AudioBuffer Chatter(int number);   // 1 … 4
+    static AudioBuffer Alert(int number);     // 1 … 3
+    static AudioBuffer DeathCry(int number);  // 1 … 3
     static AudioBuffer OverchargeExclamation();
 };

@@ -23,16 +23,18 @@ AudioBuffer MechanicalClack(unsigned seed, double ringHz) {
     AudioBuffer clack = EffectKit::Noise(WeaponSounds::kRate, 0.05, seed, 1800.0, 7000.0,
                                          [](double t) { return Envelope::AttackDecay(t, 0.0005, 0.02); });
     Oscillator ring(Oscillator::Shape::Sine, WeaponSounds::kRate);
-    clack.MixIn(EffectKit::Render(WeaponSounds::kRate, 0.06,
-                                  [&](double t) { return ring.Next(ringHz) * float(Envelope::Decay(t, 0.04)); }),
-                0.0, 0.25f);
+    clack.MixIn(
+        EffectKit::Render(WeaponSounds::kRate, 0.06,
+                          [&](double t) { return ring.Next(ringHz) * float(Envelope::Decay(t, 0.04)); }),
+        0.0, 0.25f);
     return clack;
 }
 }  // namespace
 
 AudioBuffer WeaponSounds::MakeShot(const Shot& s, double seconds) {
-    AudioBuffer out = EffectKit::Noise(kRate, seconds, s.seed, 1500.0, 12000.0,
-                                       [&](double t) { return s.crack * Envelope::AttackDecay(t, 0.0004, s.crackDecay); });
+    AudioBuffer out = EffectKit::Noise(kRate, seconds, s.seed, 1500.0, 12000.0, [&](double t) {
+        return s.crack * Envelope::AttackDecay(t, 0.0004, s.crackDecay);
+    });
     out.MixIn(EffectKit::Noise(kRate, seconds, s.seed + 1, s.bodyLow, s.bodyHigh,
                                [&](double t) { return Envelope::AttackDecay(t, 0.001, s.bodyDecay); }),
               0.0, s.body);
@@ -66,8 +68,8 @@ AudioBuffer WeaponSounds::SubMachineGun(int variant) {
     static const double bodyCentre[] = {1300, 1600, 1100};
     static const double thumpStart[] = {220, 250, 200};
     double centre = bodyCentre[variant % 3];
-    Shot shot{0.025, centre * 0.6, centre * 1.6, 0.05, thumpStart[variant % 3], 90, 0.04, 0.16,
-              1.0f, 0.7f, 0.6f, 0.15f, 301u + unsigned(variant) * 10};
+    Shot shot{0.025, centre * 0.6, centre * 1.6, 0.05,  thumpStart[variant % 3],      90, 0.04, 0.16,
+              1.0f,  0.7f,         0.6f,         0.15f, 301u + unsigned(variant) * 10};
     return MakeShot(shot, 0.24);
 }
 
@@ -102,6 +104,7 @@ AudioBuffer WeaponSounds::GrenadeBeep() {
     Biquad soften;
     soften.SetLowPass(kRate, 5000.0);
     return EffectKit::Render(kRate, 0.07, [&](double t) {
-        return soften.Process(tone.Next(1760.0, 0.5) * 0.6f) * float(Envelope::Trapezoid(t, 0.003, 0.012, 0.07));
+        return soften.Process(tone.Next(1760.0, 0.5) * 0.6f) *
+               float(Envelope::Trapezoid(t, 0.003, 0.012, 0.07));
     });
 }
