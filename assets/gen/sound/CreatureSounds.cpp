@@ -27,8 +27,7 @@ AudioBuffer Clicks(unsigned seed, int count, double spacing, double centreHz) {
     for (int i = 0; i < count; ++i) {
         double centre = centreHz * rng.Range(0.8, 1.25);
         AudioBuffer click =
-            EffectKit::Noise(kRate, 0.02, seed + unsigned(i), centre * 0.6, centre * 1.6,
-                             [](double t) { return Envelope::AttackDecay(t, 0.0003, 0.012); });
+            EffectKit::Burst(kRate, 0.02, seed + unsigned(i), centre * 0.6, centre * 1.6, 0.0003, 0.012);
         out.MixIn(click, i * spacing * rng.Range(0.8, 1.2), float(rng.Range(0.6, 1.0)));
     }
     return out;
@@ -36,123 +35,116 @@ AudioBuffer Clicks(unsigned seed, int count, double spacing, double centreHz) {
 }  // namespace
 
 AudioBuffer CreatureSounds::ZombieAttack(int number) {
-    Voice::Utterance u;
-    u.seed = 800u + unsigned(number);
-    u.seconds = 0.65 + 0.1 * number;
-    u.pitchStart = 70 + 8 * number;
-    u.pitchMiddle = 105 + 10 * number;
-    u.pitchEnd = 60;
-    u.vowels = number == 1   ? std::vector<Voice::Vowel>{Voice::kUh, Voice::kA, Voice::kO}
-               : number == 2 ? std::vector<Voice::Vowel>{Voice::kA, Voice::kA, Voice::kU}
-                             : std::vector<Voice::Vowel>{Voice::kE, Voice::kA, Voice::kUh};
-    u.breath = 0.35;
-    u.roughness = 0.9;
-    u.attack = 0.04;
-    u.release = 0.25;
-    u.formantShift = 0.85;
-    return Growl(u, 3.0f);
+    static const std::vector<Voice::Vowel> snarls[] = {{Voice::kUh, Voice::kA, Voice::kO},
+                                                       {Voice::kA, Voice::kA, Voice::kU},
+                                                       {Voice::kE, Voice::kA, Voice::kUh}};
+    return Growl({.seconds = 0.65 + 0.1 * number,
+                  .pitchStart = 70.0 + 8 * number,
+                  .pitchMiddle = 105.0 + 10 * number,
+                  .pitchEnd = 60,
+                  .vowels = snarls[(number - 1) % 3],
+                  .breath = 0.35,
+                  .roughness = 0.9,
+                  .attack = 0.04,
+                  .release = 0.25,
+                  .formantShift = 0.85,
+                  .seed = 800u + unsigned(number)},
+                 3.0f);
 }
 
 AudioBuffer CreatureSounds::ZombieChatter(int number) {
-    Voice::Utterance u;
-    u.seed = 820u + unsigned(number);
-    u.seconds = 1.3 + 0.25 * number;
-    u.pitchStart = 62 + 4 * number;
-    u.pitchMiddle = 78 + 6 * (number % 2);
-    u.pitchEnd = 55;
     static const std::vector<Voice::Vowel> moans[] = {{Voice::kU, Voice::kO, Voice::kUh},
                                                       {Voice::kO, Voice::kA, Voice::kO, Voice::kU},
                                                       {Voice::kUh, Voice::kU, Voice::kA},
                                                       {Voice::kA, Voice::kO, Voice::kU, Voice::kUh}};
-    u.vowels = moans[(number - 1) % 4];
-    u.breath = 0.3;
-    u.roughness = 0.6;
-    u.tremoloHz = number % 2 ? 0.0 : 5.5;
-    u.attack = 0.25;
-    u.release = 0.5;
-    u.formantShift = 0.8;
-    return Growl(u, 2.0f);
+    return Growl({.seconds = 1.3 + 0.25 * number,
+                  .pitchStart = 62.0 + 4 * number,
+                  .pitchMiddle = 78.0 + 6 * (number % 2),
+                  .pitchEnd = 55,
+                  .vowels = moans[(number - 1) % 4],
+                  .breath = 0.3,
+                  .roughness = 0.6,
+                  .tremoloHz = number % 2 ? 0.0 : 5.5,
+                  .attack = 0.25,
+                  .release = 0.5,
+                  .formantShift = 0.8,
+                  .seed = 820u + unsigned(number)},
+                 2.0f);
 }
 
 AudioBuffer CreatureSounds::ZombieDeath() {
-    Voice::Utterance u;
-    u.seed = 840;
-    u.seconds = 1.6;
-    u.pitchStart = 110;
-    u.pitchMiddle = 80;
-    u.pitchEnd = 38;
-    u.vowels = {Voice::kA, Voice::kO, Voice::kU, Voice::kU};
-    u.breath = 0.35;
-    u.roughness = 1.0;
-    u.tremoloHz = 9.0;  // the last gurgle
-    u.attack = 0.02;
-    u.release = 0.7;
-    u.formantShift = 0.8;
-    return Growl(u, 2.5f);
+    // The pitch sinks away and the last breath gurgles.
+    return Growl({.seconds = 1.6,
+                  .pitchStart = 110,
+                  .pitchMiddle = 80,
+                  .pitchEnd = 38,
+                  .vowels = {Voice::kA, Voice::kO, Voice::kU, Voice::kU},
+                  .breath = 0.35,
+                  .roughness = 1.0,
+                  .tremoloHz = 9.0,
+                  .attack = 0.02,
+                  .release = 0.7,
+                  .formantShift = 0.8,
+                  .seed = 840},
+                 2.5f);
 }
 
 AudioBuffer CreatureSounds::ZombieAlert() {
-    Voice::Utterance u;
-    u.seed = 850;
-    u.seconds = 1.2;
-    u.pitchStart = 85;
-    u.pitchMiddle = 135;
-    u.pitchEnd = 75;
-    u.vowels = {Voice::kUh, Voice::kA, Voice::kA, Voice::kO};
-    u.breath = 0.3;
-    u.roughness = 1.0;
-    u.attack = 0.08;
-    u.release = 0.35;
-    u.formantShift = 0.9;
-    return Growl(u, 4.0f);
+    return Growl({.seconds = 1.2,
+                  .pitchStart = 85,
+                  .pitchMiddle = 135,
+                  .pitchEnd = 75,
+                  .vowels = {Voice::kUh, Voice::kA, Voice::kA, Voice::kO},
+                  .breath = 0.3,
+                  .roughness = 1.0,
+                  .attack = 0.08,
+                  .release = 0.35,
+                  .formantShift = 0.9,
+                  .seed = 850},
+                 4.0f);
 }
 
 AudioBuffer CreatureSounds::FastZombieChatter() {
-    Voice::Utterance u;
-    u.seed = 860;
-    u.seconds = 1.1;
-    u.pitchStart = 260;
-    u.pitchMiddle = 340;
-    u.pitchEnd = 220;
-    u.vowels = {Voice::kE, Voice::kI, Voice::kE, Voice::kA};
-    u.breath = 0.6;
-    u.roughness = 0.8;
-    u.tremoloHz = 17.0;  // a rapid, rasping chitter
-    u.attack = 0.03;
-    u.release = 0.3;
-    u.formantShift = 1.15;
-    return Growl(u, 3.0f);
+    // Higher and smaller-throated than the slow kind, with a rapid rasping chitter.
+    return Growl({.seconds = 1.1,
+                  .pitchStart = 260,
+                  .pitchMiddle = 340,
+                  .pitchEnd = 220,
+                  .vowels = {Voice::kE, Voice::kI, Voice::kE, Voice::kA},
+                  .breath = 0.6,
+                  .roughness = 0.8,
+                  .tremoloHz = 17.0,
+                  .attack = 0.03,
+                  .release = 0.3,
+                  .formantShift = 1.15,
+                  .seed = 860},
+                 3.0f);
 }
 
 AudioBuffer CreatureSounds::FastZombieAlert() {
-    Voice::Utterance u;
-    u.seed = 870;
-    u.seconds = 1.0;
-    u.pitchStart = 420;
-    u.pitchMiddle = 780;
-    u.pitchEnd = 380;
-    u.vowels = {Voice::kA, Voice::kE, Voice::kI, Voice::kE};
-    u.breath = 0.5;
-    u.roughness = 0.7;
-    u.attack = 0.02;
-    u.release = 0.3;
-    u.formantShift = 1.25;
-    return Growl(u, 4.0f);
+    return Growl({.seconds = 1.0,
+                  .pitchStart = 420,
+                  .pitchMiddle = 780,
+                  .pitchEnd = 380,
+                  .vowels = {Voice::kA, Voice::kE, Voice::kI, Voice::kE},
+                  .breath = 0.5,
+                  .roughness = 0.7,
+                  .attack = 0.02,
+                  .release = 0.3,
+                  .formantShift = 1.25,
+                  .seed = 870},
+                 4.0f);
 }
 
 AudioBuffer CreatureSounds::AntlionDigUp() {
     AudioBuffer out =
         EffectKit::Noise(kRate, 1.1, 900, 30, 260, [](double t) { return Envelope::Bump(t, 0.0, 0.9); });
     out.ApplyGain(1.6f);
-    out.MixIn(EffectKit::Noise(kRate, 0.9, 901, 800, 4500,
-                               [](double t) { return Envelope::AttackDecay(t, 0.05, 0.6); }),
-              0.1, 0.5f);
+    out.MixIn(EffectKit::Burst(kRate, 0.9, 901, 800, 4500, 0.05, 0.6), 0.1, 0.5f);
     Rng rng(902);
     for (int i = 0; i < 45; ++i) {
         double at = 0.05 + 0.85 * std::pow(rng.Uniform(), 1.3);
-        AudioBuffer pebble = EffectKit::Noise(kRate, 0.03, 903 + unsigned(i), 1200, 5000, [](double t) {
-            return Envelope::AttackDecay(t, 0.0005, 0.015);
-        });
+        AudioBuffer pebble = EffectKit::Burst(kRate, 0.03, 903 + unsigned(i), 1200, 5000, 0.0005, 0.015);
         out.MixIn(pebble, at, float(rng.Range(0.2, 0.6)));
     }
     EffectKit::AddRoom(out, 1.2, 0.2f);
@@ -176,10 +168,7 @@ AudioBuffer CreatureSounds::AntlionFlyLoop() {
     });
     // Saturation tames the peaks of the buzz; it acts sample by sample, so the seam survives.
     EffectKit::Saturate(raw, 3.0f);
-    AudioBuffer trimmed(kRate, 1, raw.Frames() - std::size_t(leadIn * kRate));
-    for (std::size_t f = 0; f < trimmed.Frames(); ++f)
-        trimmed.At(f) = raw.At(f + std::size_t(leadIn * kRate));
-    return EffectKit::FoldIntoLoop(trimmed, std::size_t(loopSeconds * kRate), std::size_t(overlap * kRate));
+    return EffectKit::LoopFrom(raw, leadIn, loopSeconds, overlap);
 }
 
 AudioBuffer CreatureSounds::AntlionDeath() {
@@ -194,18 +183,14 @@ AudioBuffer CreatureSounds::AntlionDeath() {
         return shape.Process(float(v)) * float(Envelope::Trapezoid(t, 0.01, 0.5, 0.95)) * 2.0f;
     });
     out.MixIn(Clicks(921, 9, 0.045, 2500), 0.0, 0.6f);
-    out.MixIn(EffectKit::Noise(kRate, 0.3, 922, 200, 1800,
-                               [](double t) { return Envelope::AttackDecay(t, 0.002, 0.2); }),
-              0.0, 0.6f);
+    out.MixIn(EffectKit::Burst(kRate, 0.3, 922, 200, 1800, 0.002, 0.2), 0.0, 0.6f);
     EffectKit::Saturate(out, 2.0f);
     return out;
 }
 
 AudioBuffer CreatureSounds::AntlionBite() {
     AudioBuffer out = Clicks(930, 4, 0.035, 3000);
-    out.MixIn(EffectKit::Noise(kRate, 0.12, 931, 400, 3000,
-                               [](double t) { return Envelope::AttackDecay(t, 0.001, 0.06); }),
-              0.13, 1.0f);
+    out.MixIn(EffectKit::Burst(kRate, 0.12, 931, 400, 3000, 0.001, 0.06), 0.13, 1.0f);
     Oscillator hiss(Oscillator::Shape::Square, kRate);
     out.MixIn(EffectKit::Render(kRate, 0.25,
                                 [&](double t) {

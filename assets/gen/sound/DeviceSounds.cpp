@@ -22,11 +22,7 @@ AudioBuffer Sweep(Oscillator::Shape shape, double seconds, double from, double t
 }
 
 AudioBuffer Thump(double seconds, double from, double to, double decay) {
-    Oscillator osc(Oscillator::Shape::Sine, kRate);
-    return EffectKit::Render(kRate, seconds, [&](double t) {
-        return osc.Next(to + (from - to) * std::exp(-t / (decay * 0.4))) *
-               float(Envelope::AttackDecay(t, 0.001, decay));
-    });
+    return EffectKit::Thump(kRate, seconds, from, to, decay * 0.4, 0.001, decay);
 }
 }  // namespace
 
@@ -46,19 +42,14 @@ AudioBuffer DeviceSounds::HoldLoop() {
         double crackle = crackleBand.Process(float(rng.Bipolar())) * 0.12;
         return float((hum + crackle) * tremolo);
     });
-    std::size_t skip = std::size_t(leadIn * kRate);
-    AudioBuffer trimmed(kRate, 1, raw.Frames() - skip);
-    for (std::size_t f = 0; f < trimmed.Frames(); ++f) trimmed.At(f) = raw.At(f + skip);
-    return EffectKit::FoldIntoLoop(trimmed, std::size_t(loopSeconds * kRate), std::size_t(overlap * kRate));
+    return EffectKit::LoopFrom(raw, leadIn, loopSeconds, overlap);
 }
 
 AudioBuffer DeviceSounds::Launch() {
     AudioBuffer out = Sweep(Oscillator::Shape::Saw, 0.35, 1400, 110, 0.002, 0.2);
     out.ApplyGain(0.5f);
     out.MixIn(Thump(0.4, 150, 42, 0.22), 0.0, 1.1f);
-    out.MixIn(EffectKit::Noise(kRate, 0.3, 1410, 800, 9000,
-                               [](double t) { return Envelope::AttackDecay(t, 0.001, 0.12); }),
-              0.0, 0.8f);
+    out.MixIn(EffectKit::Burst(kRate, 0.3, 1410, 800, 9000, 0.001, 0.12), 0.0, 0.8f);
     EffectKit::Saturate(out, 2.0f);
     EffectKit::AddRoom(out, 1.0, 0.25f);
     return out;
@@ -83,9 +74,7 @@ AudioBuffer DeviceSounds::Pull() {
 
 AudioBuffer DeviceSounds::Pickup() {
     AudioBuffer out = Thump(0.3, 160, 85, 0.12);
-    out.MixIn(EffectKit::Noise(kRate, 0.05, 1430, 2000, 9000,
-                               [](double t) { return Envelope::AttackDecay(t, 0.0005, 0.02); }),
-              0.0, 0.7f);
+    out.MixIn(EffectKit::Burst(kRate, 0.05, 1430, 2000, 9000, 0.0005, 0.02), 0.0, 0.7f);
     out.MixIn(Sweep(Oscillator::Shape::Sine, 0.09, 600, 950, 0.003, 0.04), 0.01, 0.45f);
     EffectKit::AddRoom(out, 0.7, 0.2f);
     return out;

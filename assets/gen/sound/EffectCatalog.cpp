@@ -11,6 +11,9 @@
 
 namespace {
 using Effect = EffectCatalog::Effect;
+// Targets across families follow the mix of a fight: explosions on top, then gunshots (whose
+// transients read louder than their RMS), voices and creatures under them, impacts and the
+// interface quietest.
 
 void AddWeapons(std::vector<Effect>& all) {
     const double db = -17.0;
@@ -24,7 +27,7 @@ void AddWeapons(std::vector<Effect>& all) {
 }
 
 void AddVoices(std::vector<Effect>& all) {
-    const double db = -12.0;
+    const double db = -16.0;
     for (int i = 1; i <= 4; ++i)
         all.push_back({"Resources/Enemies/chatter_" + std::to_string(i) + ".wav", "voices", db, false,
                        [i] { return VoiceSounds::Chatter(i); }});
@@ -38,7 +41,7 @@ void AddVoices(std::vector<Effect>& all) {
 }
 
 void AddCreatures(std::vector<Effect>& all) {
-    const double db = -12.0;
+    const double db = -15.0;
     for (int i = 1; i <= 3; ++i)
         all.push_back({"Resources/Enemies/zombie" + std::to_string(i) + ".wav", "zombies", db, false,
                        [i] { return CreatureSounds::ZombieAttack(i); }});
@@ -50,7 +53,7 @@ void AddCreatures(std::vector<Effect>& all) {
     all.push_back(
         {"Resources/Enemies/chatter_f_1.wav", "zombies", db, false, CreatureSounds::FastZombieChatter});
     all.push_back({"Resources/Enemies/alert_f.wav", "zombies", db, false, CreatureSounds::FastZombieAlert});
-    const double antlion = -13.0;
+    const double antlion = -15.0;
     all.push_back(
         {"Resources/Enemies/Antlion/digup.wav", "antlion", antlion, false, CreatureSounds::AntlionDigUp});
     all.push_back(
@@ -71,13 +74,13 @@ void AddWorld(std::vector<Effect>& all) {
 }
 
 void AddPlayer(std::vector<Effect>& all) {
-    const double device = -14.0;
+    const double device = -16.0;
     all.push_back({"Resources/Phys/phys_hold.wav", "device", device, true, DeviceSounds::HoldLoop});
     all.push_back({"Resources/Phys/phys_launch.wav", "device", device, false, DeviceSounds::Launch});
     all.push_back({"Resources/Phys/phys_pull.wav", "device", device, false, DeviceSounds::Pull});
     all.push_back({"Resources/Phys/phys_pickup.wav", "device", device, false, DeviceSounds::Pickup});
     all.push_back({"Resources/Phys/phys_drop.wav", "device", device, false, DeviceSounds::Drop});
-    const double body = -15.0;
+    const double body = -16.0;
     all.push_back({"Resources/Player/sprint.wav", "player", body, false, PlayerSounds::SprintBreath});
     all.push_back({"Resources/Player/hurt.wav", "player", body, false, PlayerSounds::Hurt});
     all.push_back(
@@ -86,10 +89,10 @@ void AddPlayer(std::vector<Effect>& all) {
 }
 
 void AddInterface(std::vector<Effect>& all) {
-    all.push_back({"Resources/UI/noise.wav", "tape", -20.0, true, InterfaceSounds::TapeHissLoop});
-    all.push_back({"Resources/UI/click.wav", "click", -16.0, false, InterfaceSounds::Click});
-    all.push_back({"Resources/UI/rewind.wav", "tape", -17.0, false, InterfaceSounds::Rewind});
-    all.push_back({"Resources/Intro/horn.wav", "horn", -11.0, false, InterfaceSounds::Horn});
+    all.push_back({"Resources/UI/noise.wav", "tape", -22.0, true, InterfaceSounds::TapeHissLoop});
+    all.push_back({"Resources/UI/click.wav", "click", -22.0, false, InterfaceSounds::Click});
+    all.push_back({"Resources/UI/rewind.wav", "tape", -18.0, false, InterfaceSounds::Rewind});
+    all.push_back({"Resources/Intro/horn.wav", "horn", -12.0, false, InterfaceSounds::Horn});
 }
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <deque>
 
 #include "Biquad.h"
+#include "Envelope.h"
+#include "Oscillator.h"
 #include "Rng.h"
 #include "Waveshaper.h"
 
@@ -30,6 +32,21 @@ AudioBuffer EffectKit::Noise(int sampleRate, double seconds, unsigned seed, doub
         float n = float(rng.Bipolar());
         n = low2.Process(low1.Process(high2.Process(high1.Process(n))));
         return n * float(envelope(t));
+    });
+}
+
+AudioBuffer EffectKit::Burst(int sampleRate, double seconds, unsigned seed, double lowHz, double highHz,
+                             double attackSeconds, double decaySeconds) {
+    return Noise(sampleRate, seconds, seed, lowHz, highHz,
+                 [=](double t) { return Envelope::AttackDecay(t, attackSeconds, decaySeconds); });
+}
+
+AudioBuffer EffectKit::Thump(int sampleRate, double seconds, double fromHz, double toHz, double glideSeconds,
+                             double attackSeconds, double decaySeconds) {
+    Oscillator sine(Oscillator::Shape::Sine, sampleRate);
+    return Render(sampleRate, seconds, [&](double t) {
+        double frequency = toHz + (fromHz - toHz) * std::exp(-t / glideSeconds);
+        return sine.Next(frequency) * float(Envelope::AttackDecay(t, attackSeconds, decaySeconds));
     });
 }
 
@@ -92,6 +109,17 @@ AudioBuffer EffectKit::FoldIntoLoop(const AudioBuffer& input, std::size_t loopFr
             out.At(f, c) = input.At(f, c) * in + input.At(loopFrames + f, c) * outGain;
     }
     return out;
+}
+
+AudioBuffer EffectKit::LoopFrom(const AudioBuffer& raw, double leadInSeconds, double loopSeconds,
+                                double overlapSeconds) {
+    const int rate = raw.SampleRate();
+    std::size_t skip = std::size_t(std::lround(leadInSeconds * rate));
+    AudioBuffer settled(rate, raw.Channels(), raw.Frames() > skip ? raw.Frames() - skip : 0);
+    for (std::size_t f = 0; f < settled.Frames(); ++f)
+        for (int c = 0; c < raw.Channels(); ++c) settled.At(f, c) = raw.At(f + skip, c);
+    return FoldIntoLoop(settled, std::size_t(std::lround(loopSeconds * rate)),
+                        std::size_t(std::lround(overlapSeconds * rate)));
 }
 
 double EffectKit::LoudnessDb(const AudioBuffer& buffer) {

@@ -13,6 +13,13 @@ public:
     /// Noise band-limited between `lowHz` and `highHz`, shaped by `envelope(t)`.
     static AudioBuffer Noise(int sampleRate, double seconds, unsigned seed, double lowHz, double highHz,
                              const SampleFunction& envelope);
+    /// A noise burst between `lowHz` and `highHz` with a linear attack and an exponential decay.
+    static AudioBuffer Burst(int sampleRate, double seconds, unsigned seed, double lowHz, double highHz,
+                             double attackSeconds, double decaySeconds);
+    /// A sine thump whose pitch falls from `fromHz` towards `toHz` (time constant `glideSeconds`),
+    /// the body of kicks, heartbeats and impacts.
+    static AudioBuffer Thump(int sampleRate, double seconds, double fromHz, double toHz, double glideSeconds,
+                             double attackSeconds, double decaySeconds);
     /// Plays the buffer back at a speed (and pitch) that glides from `startRatio` to `endRatio`.
     static AudioBuffer Varispeed(const AudioBuffer& input, double startRatio, double endRatio);
     /// Linear-interpolation resampling to another rate, same pitch and length.
@@ -25,6 +32,10 @@ public:
     /// `loopFrames`: the last sample is followed by the first as if the sound went on.
     static AudioBuffer FoldIntoLoop(const AudioBuffer& input, std::size_t loopFrames,
                                     std::size_t overlapFrames);
+    /// A loop of `loopSeconds` from a rendering that starts `leadInSeconds` early (so filters
+    /// have settled) and runs `overlapSeconds` past the end (folded over the start).
+    static AudioBuffer LoopFrom(const AudioBuffer& raw, double leadInSeconds, double loopSeconds,
+                                double overlapSeconds);
     /// Brings the loudest 100 ms to `targetDb` (RMS, dBFS) and holds peaks at `ceiling` with a
     /// look-ahead limiter; then short fades so the file neither starts nor stops with a click.
     static void LevelOneShot(AudioBuffer& buffer, double targetDb, float ceiling);

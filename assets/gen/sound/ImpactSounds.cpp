@@ -12,8 +12,7 @@ namespace {
 constexpr int kRate = ImpactSounds::kRate;
 
 AudioBuffer Click(unsigned seed, double decay) {
-    return EffectKit::Noise(kRate, decay * 1.2, seed, 2500.0, 14000.0,
-                            [decay](double t) { return Envelope::AttackDecay(t, 0.0003, decay); });
+    return EffectKit::Burst(kRate, decay * 1.2, seed, 2500.0, 14000.0, 0.0003, decay);
 }
 
 // Inharmonic partials decaying at their own rates: the ring of struck metal.
@@ -41,9 +40,8 @@ void AddGrains(AudioBuffer& out, unsigned seed, int count, double from, double t
         double at = from + (to - from) * std::pow(rng.Uniform(), 1.6);
         double length = rng.Range(0.004, 0.025);
         double centre = rng.Range(lowHz, highHz);
-        AudioBuffer grain =
-            EffectKit::Noise(kRate, length, seed * 100 + unsigned(i), centre * 0.7, centre * 1.4,
-                             [length](double t) { return Envelope::AttackDecay(t, 0.0005, length); });
+        AudioBuffer grain = EffectKit::Burst(kRate, length, seed * 100 + unsigned(i), centre * 0.7,
+                                             centre * 1.4, 0.0005, length);
         float fade = float(1.0 - 0.7 * (at - from) / (to - from));
         out.MixIn(grain, at, gain * fade * float(rng.Range(0.4, 1.0)));
     }
@@ -54,9 +52,7 @@ AudioBuffer ImpactSounds::BulletImpact(int number) {
     AudioBuffer out = Click(500u + unsigned(number), 0.012);
     switch (number) {
         case 1:
-            out.MixIn(EffectKit::Noise(kRate, 0.15, 511, 1500, 6000,
-                                       [](double t) { return Envelope::AttackDecay(t, 0.001, 0.07); }),
-                      0.0, 0.8f);
+            out.MixIn(EffectKit::Burst(kRate, 0.15, 511, 1500, 6000, 0.001, 0.07), 0.0, 0.8f);
             AddGrains(out, 512, 14, 0.01, 0.22, 2000, 6000, 0.45f);
             break;
         case 2: {
@@ -72,16 +68,8 @@ AudioBuffer ImpactSounds::BulletImpact(int number) {
             break;
         }
         case 3: {
-            Oscillator thump(Oscillator::Shape::Sine, kRate);
-            out.MixIn(EffectKit::Render(kRate, 0.16,
-                                        [&](double t) {
-                                            return thump.Next(90 + 140 * std::exp(-t / 0.02)) *
-                                                   float(Envelope::AttackDecay(t, 0.001, 0.09));
-                                        }),
-                      0.0, 1.0f);
-            out.MixIn(EffectKit::Noise(kRate, 0.15, 531, 300, 1500,
-                                       [](double t) { return Envelope::AttackDecay(t, 0.001, 0.08); }),
-                      0.0, 0.7f);
+            out.MixIn(EffectKit::Thump(kRate, 0.16, 230, 90, 0.02, 0.001, 0.09), 0.0, 1.0f);
+            out.MixIn(EffectKit::Burst(kRate, 0.15, 531, 300, 1500, 0.001, 0.08), 0.0, 0.7f);
             AddGrains(out, 532, 8, 0.02, 0.2, 600, 2500, 0.3f);
             break;
         }
@@ -95,14 +83,9 @@ AudioBuffer ImpactSounds::BulletImpact(int number) {
 }
 
 AudioBuffer ImpactSounds::SawStick() {
-    Oscillator thump(Oscillator::Shape::Sine, kRate);
-    AudioBuffer out = EffectKit::Render(kRate, 1.0, [&](double t) {
-        return thump.Next(70 + 60 * std::exp(-t / 0.03)) * float(Envelope::AttackDecay(t, 0.001, 0.14));
-    });
+    AudioBuffer out = EffectKit::Thump(kRate, 1.0, 130, 70, 0.03, 0.001, 0.14);
     out.MixIn(Click(601, 0.02), 0.0, 1.0f);
-    out.MixIn(EffectKit::Noise(kRate, 0.2, 602, 400, 3000,
-                               [](double t) { return Envelope::AttackDecay(t, 0.001, 0.1); }),
-              0.0, 0.6f);
+    out.MixIn(EffectKit::Burst(kRate, 0.2, 602, 400, 3000, 0.001, 0.1), 0.0, 0.6f);
     // The blade keeps shivering in the wall: a wobbling metal ring.
     out.MixIn(MetalRing({620, 1480, 2370, 3410, 4820}, 0.9, 13.0, 1.0), 0.005, 0.8f);
     AddGrains(out, 603, 10, 0.01, 0.3, 1200, 4000, 0.3f);
@@ -112,17 +95,9 @@ AudioBuffer ImpactSounds::SawStick() {
 
 AudioBuffer ImpactSounds::Explosion() {
     const double seconds = 2.6;
-    Oscillator boom(Oscillator::Shape::Sine, kRate);
-    AudioBuffer out = EffectKit::Render(kRate, seconds, [&](double t) {
-        double f = 28 + 52 * std::exp(-t / 0.25);
-        return boom.Next(f) * float(Envelope::AttackDecay(t, 0.004, 1.1));
-    });
-    out.MixIn(EffectKit::Noise(kRate, seconds, 701, 30, 380,
-                               [](double t) { return Envelope::AttackDecay(t, 0.008, 2.0); }),
-              0.0, 1.5f);
-    out.MixIn(EffectKit::Noise(kRate, 0.4, 702, 300, 9000,
-                               [](double t) { return Envelope::AttackDecay(t, 0.0005, 0.12); }),
-              0.0, 0.9f);
+    AudioBuffer out = EffectKit::Thump(kRate, seconds, 80, 28, 0.25, 0.004, 1.1);
+    out.MixIn(EffectKit::Burst(kRate, seconds, 701, 30, 380, 0.008, 2.0), 0.0, 1.5f);
+    out.MixIn(EffectKit::Burst(kRate, 0.4, 702, 300, 9000, 0.0005, 0.12), 0.0, 0.9f);
     EffectKit::Saturate(out, 2.2f);
     // Debris rains down after the blast.
     AddGrains(out, 703, 60, 0.25, 2.2, 1200, 5500, 0.25f);

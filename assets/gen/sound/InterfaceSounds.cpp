@@ -13,8 +13,7 @@ namespace {
 constexpr int kRate = InterfaceSounds::kRate;
 
 AudioBuffer Clack(unsigned seed, double ringHz, double decay) {
-    AudioBuffer out = EffectKit::Noise(kRate, decay * 2, seed, 1500, 9000,
-                                       [decay](double t) { return Envelope::AttackDecay(t, 0.0003, decay); });
+    AudioBuffer out = EffectKit::Burst(kRate, decay * 2, seed, 1500, 9000, 0.0003, decay);
     Oscillator ring(Oscillator::Shape::Sine, kRate);
     out.MixIn(EffectKit::Render(
                   kRate, decay * 2,
@@ -25,22 +24,19 @@ AudioBuffer Clack(unsigned seed, double ringHz, double decay) {
 }  // namespace
 
 AudioBuffer InterfaceSounds::TapeHissLoop() {
-    const double loopSeconds = 2.0, overlap = 0.2;
+    const double loopSeconds = 2.0, overlap = 0.2, leadIn = 0.1;
     Rng rng(1600);
     Biquad high, low, hum;
     high.SetHighPass(kRate, 900.0);
     low.SetLowPass(kRate, 7000.0);
     Oscillator mains(Oscillator::Shape::Sine, kRate);
-    AudioBuffer raw = EffectKit::Render(kRate, 0.1 + loopSeconds + overlap, [&](double t) {
+    AudioBuffer raw = EffectKit::Render(kRate, leadIn + loopSeconds + overlap, [&](double t) {
         // The hiss breathes slightly with the tape's speed (a whole number of times per loop).
         double flutter = 0.9 + 0.1 * std::sin(2 * std::numbers::pi * 3 * t);
         double hiss = low.Process(high.Process(float(rng.Bipolar()))) * flutter;
         return float(hiss + mains.Next(50.0) * 0.05);
     });
-    std::size_t skip = std::size_t(0.1 * kRate);
-    AudioBuffer trimmed(kRate, 1, raw.Frames() - skip);
-    for (std::size_t f = 0; f < trimmed.Frames(); ++f) trimmed.At(f) = raw.At(f + skip);
-    return EffectKit::FoldIntoLoop(trimmed, std::size_t(loopSeconds * kRate), std::size_t(overlap * kRate));
+    return EffectKit::LoopFrom(raw, leadIn, loopSeconds, overlap);
 }
 
 AudioBuffer InterfaceSounds::Click() {

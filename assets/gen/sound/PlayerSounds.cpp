@@ -11,11 +11,7 @@ namespace {
 constexpr int kRate = PlayerSounds::kRate;
 
 AudioBuffer Beat(double from, double to, double decay) {
-    Oscillator osc(Oscillator::Shape::Sine, kRate);
-    return EffectKit::Render(kRate, decay * 1.5, [&](double t) {
-        return osc.Next(to + (from - to) * std::exp(-t / 0.03)) *
-               float(Envelope::AttackDecay(t, 0.008, decay));
-    });
+    return EffectKit::Thump(kRate, decay * 1.5, from, to, 0.03, 0.008, decay);
 }
 
 AudioBuffer Chime(double frequency, double seconds) {
@@ -33,13 +29,12 @@ AudioBuffer PlayerSounds::SprintBreath() {
     out.MixIn(EffectKit::Noise(kRate, 0.32, 1500, 1800, 5000,
                                [](double t) { return Envelope::Bump(t, 0, 0.32) * 0.6; }),
               0.0);
-    FormantVoice::Utterance exhale;
-    exhale.seconds = 0.42;
-    exhale.breath = 0.97;
-    exhale.vowels = {FormantVoice::kUh, FormantVoice::kO};
-    exhale.attack = 0.04;
-    exhale.release = 0.3;
-    exhale.seed = 1501;
+    FormantVoice::Utterance exhale{.seconds = 0.42,
+                                   .vowels = {FormantVoice::kUh, FormantVoice::kO},
+                                   .breath = 0.97,
+                                   .attack = 0.04,
+                                   .release = 0.3,
+                                   .seed = 1501};
     out.MixIn(FormantVoice::Speak(exhale, kRate), 0.36, 1.2f);
     out.MixIn(EffectKit::Noise(kRate, 0.28, 1502, 1800, 5000,
                                [](double t) { return Envelope::Bump(t, 0, 0.28) * 0.5; }),
@@ -48,23 +43,20 @@ AudioBuffer PlayerSounds::SprintBreath() {
 }
 
 AudioBuffer PlayerSounds::Hurt() {
-    FormantVoice::Utterance grunt;
-    grunt.seconds = 0.32;
-    grunt.pitchStart = 165;
-    grunt.pitchMiddle = 150;
-    grunt.pitchEnd = 105;
-    grunt.vowels = {FormantVoice::kUh, FormantVoice::kU};
-    grunt.breath = 0.25;
-    grunt.roughness = 0.3;
-    grunt.attack = 0.01;
-    grunt.release = 0.15;
-    grunt.seed = 1510;
+    FormantVoice::Utterance grunt{.seconds = 0.32,
+                                  .pitchStart = 165,
+                                  .pitchMiddle = 150,
+                                  .pitchEnd = 105,
+                                  .vowels = {FormantVoice::kUh, FormantVoice::kU},
+                                  .breath = 0.25,
+                                  .roughness = 0.3,
+                                  .attack = 0.01,
+                                  .release = 0.15,
+                                  .seed = 1510};
     AudioBuffer out = FormantVoice::Speak(grunt, kRate);
     EffectKit::Saturate(out, 1.5f);
     out.MixIn(Beat(140, 60, 0.08), 0.0, 0.8f);
-    out.MixIn(EffectKit::Noise(kRate, 0.06, 1511, 400, 3000,
-                               [](double t) { return Envelope::AttackDecay(t, 0.001, 0.03); }),
-              0.0, 0.5f);
+    out.MixIn(EffectKit::Burst(kRate, 0.06, 1511, 400, 3000, 0.001, 0.03), 0.0, 0.5f);
     return out;
 }
 

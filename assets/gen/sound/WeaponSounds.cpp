@@ -10,18 +10,9 @@
 #include "Rng.h"
 
 namespace {
-AudioBuffer FallingSine(double seconds, double start, double end, double decay) {
-    Oscillator sine(Oscillator::Shape::Sine, WeaponSounds::kRate);
-    return EffectKit::Render(WeaponSounds::kRate, seconds, [&](double t) {
-        double f = end + (start - end) * std::exp(-t / (decay * 0.5));
-        return sine.Next(f) * float(Envelope::AttackDecay(t, 0.001, decay));
-    });
-}
-
 // The metallic "chk" of a slide or pump: a very short bright burst with a ring.
 AudioBuffer MechanicalClack(unsigned seed, double ringHz) {
-    AudioBuffer clack = EffectKit::Noise(WeaponSounds::kRate, 0.05, seed, 1800.0, 7000.0,
-                                         [](double t) { return Envelope::AttackDecay(t, 0.0005, 0.02); });
+    AudioBuffer clack = EffectKit::Burst(WeaponSounds::kRate, 0.05, seed, 1800.0, 7000.0, 0.0005, 0.02);
     Oscillator ring(Oscillator::Shape::Sine, WeaponSounds::kRate);
     clack.MixIn(
         EffectKit::Render(WeaponSounds::kRate, 0.06,
@@ -35,13 +26,12 @@ AudioBuffer WeaponSounds::MakeShot(const Shot& s, double seconds) {
     AudioBuffer out = EffectKit::Noise(kRate, seconds, s.seed, 1500.0, 12000.0, [&](double t) {
         return s.crack * Envelope::AttackDecay(t, 0.0004, s.crackDecay);
     });
-    out.MixIn(EffectKit::Noise(kRate, seconds, s.seed + 1, s.bodyLow, s.bodyHigh,
-                               [&](double t) { return Envelope::AttackDecay(t, 0.001, s.bodyDecay); }),
-              0.0, s.body);
-    out.MixIn(FallingSine(seconds, s.thumpStart, s.thumpEnd, s.thumpDecay), 0.0, s.thump);
-    out.MixIn(EffectKit::Noise(kRate, seconds, s.seed + 2, 150.0, 900.0,
-                               [&](double t) { return Envelope::AttackDecay(t, 0.01, s.tailDecay); }),
-              0.0, s.tail);
+    out.MixIn(EffectKit::Burst(kRate, seconds, s.seed + 1, s.bodyLow, s.bodyHigh, 0.001, s.bodyDecay), 0.0,
+              s.body);
+    out.MixIn(
+        EffectKit::Thump(kRate, seconds, s.thumpStart, s.thumpEnd, s.thumpDecay * 0.5, 0.001, s.thumpDecay),
+        0.0, s.thump);
+    out.MixIn(EffectKit::Burst(kRate, seconds, s.seed + 2, 150.0, 900.0, 0.01, s.tailDecay), 0.0, s.tail);
     EffectKit::Saturate(out, 1.8f);
     EffectKit::AddRoom(out, 1.0, 0.25f);
     out.Resize(std::size_t(seconds * kRate));
