@@ -32,13 +32,20 @@ MelodyWriter::Motif MelodyWriter::MakeMotif() {
             offset -= 2;
         else
             offset += rng.Chance(0.5) ? 4 : -3;
-        offset = std::clamp(offset, -4, 6);
+        // The contour bounces inside a sixth either side of its first note.
+        if (offset > 4) offset = 8 - offset;
+        if (offset < -4) offset = -8 - offset;
     }
     return motif;
 }
 
 int MelodyWriter::ClampDegree(int degree) const {
-    return std::clamp(degree, centreDegree - 5, centreDegree + 7);
+    // Reflect off the edges of the range rather than sticking to them, so a tune that
+    // climbs too far turns back instead of hammering its top note.
+    int low = centreDegree - 5, high = centreDegree + 7;
+    if (degree > high) degree = high - (degree - high);
+    if (degree < low) degree = low + (low - degree);
+    return std::clamp(degree, low, high);
 }
 
 int MelodyWriter::SnapToChord(int degree, int chordDegree) const {
