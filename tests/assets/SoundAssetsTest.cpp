@@ -210,16 +210,25 @@ TEST(SongAssets, EveryTrackLastsOneToTwoMinutes) {
     }
 }
 
-TEST(SongAssets, EveryLevelHasItsOwnSong) {
-    std::vector<std::vector<uint8_t>> songs;
-    for (int level = 1; level <= 9; ++level)
-        songs.push_back(
-            ReadAll(fs::path(KORVEL_GAME_DIR) / ("Levels/" + std::to_string(level) + "/song.ogg")));
-    for (std::size_t a = 0; a < songs.size(); ++a) {
-        ASSERT_FALSE(songs[a].empty()) << "level " << a + 1;
+// Mean absolute difference of the first ten seconds: two renderings of one tune would differ
+// only by coding noise, two different songs by about as much as they are loud.
+double DifferenceOfOpenings(const Decoded& a, const Decoded& b) {
+    std::size_t count = std::min({a.samples.size(), b.samples.size(), std::size_t(10 * 44100 * 2)});
+    double sum = 0.0;
+    for (std::size_t i = 0; i < count; ++i) sum += std::abs(double(a.samples[i]) - b.samples[i]);
+    return sum / double(count) / 32768.0;
+}
+
+TEST(SongAssets, EverySongIsItsOwnMusic) {
+    std::vector<SoundFile> songs;
+    for (const SoundFile& file : Manifest())
+        if (IsSong(file)) songs.push_back(file);
+    std::vector<Decoded> decoded(songs.size());
+    for (std::size_t i = 0; i < songs.size(); ++i) ASSERT_TRUE(Decode(songs[i], decoded[i])) << songs[i].path;
+    for (std::size_t a = 0; a < songs.size(); ++a)
         for (std::size_t b = a + 1; b < songs.size(); ++b)
-            EXPECT_NE(songs[a], songs[b]) << "levels " << a + 1 << " and " << b + 1 << " share a song";
-    }
+            EXPECT_GT(DifferenceOfOpenings(decoded[a], decoded[b]), 0.02)
+                << songs[a].path << " and " << songs[b].path << " open alike";
 }
 
 TEST(SoundAssets, EachFamilyIsLoudnessMatchedWithinThreeDecibels) {
@@ -245,7 +254,9 @@ TEST(SoundAssets, SoundsAndSongsTogetherStayUnderThirtyMegabytes) {
     EXPECT_LT(total, 30u * 1024 * 1024);
 }
 
-bool RunGenerator(const fs::path& outDir) {
+// Runs the sound half of the generator into `outDir`; `searchPath` replaces PATH when given,
+// which is how a machine without espeak-ng is imitated.
+bool RunGenerator(const fs::path& outDir, const std::string& searchPath = "") {
     std::vector<std::string> arguments{KORVEL_ASSETGEN_EXE,
                                        "--source",
                                        KORVEL_ASSETS_SOURCE_DIR,
@@ -256,25 +267,62 @@ bool RunGenerator(const fs::path& outDir) {
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e)
+        if (searchPath.empty() || !std::string(*e).starts_with("PATH=")) environment.push_back(*e);
+    if (!searchPath.empty()) environment.push_back("PATH=" + searchPath);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0) return false;
     int status = 0;
     return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+bool SpeechSynthesiserInstalled() {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    for (std::size_t start = 0; start <= folders.size();) {
+        std::size_t end = std::min(folders.find(':', start), folders.size());
+        if (end > start && fs::exists(fs::path(folders.substr(start, end - start)) / "espeak-ng"))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+fs::path ScratchFolder(const std::string& name) {
+    fs::path folder = fs::temp_directory_path() / ("korvel_" + name + "_" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    return folder;
+}
+
 TEST(SoundAssets, RegeneratingGivesIdenticalBytes) {
-    fs::path scratch = fs::temp_directory_path() / ("korvel_sounds_" + std::to_string(getpid()));
-    fs::remove_all(scratch);
+    fs::path scratch = ScratchFolder("sounds");
     ASSERT_TRUE(RunGenerator(scratch));
     for (const SoundFile& file : Manifest()) {
         std::vector<uint8_t> again = ReadAll(scratch / file.path);
         ASSERT_FALSE(again.empty()) << file.path << " was not regenerated";
         EXPECT_TRUE(again == ReadAll(fs::path(KORVEL_GAME_DIR) / file.path)) << file.path << " differs";
+    }
+    fs::remove_all(scratch);
+}
+TEST(SoundAssets, WithoutASpeechSynthesiserTheVoicesAreStillMade) {
+    fs::path scratch = ScratchFolder("nospeech");
+    ASSERT_TRUE(RunGenerator(scratch, "/nonexistent"));
+    for (const char* name : {"chatter_1", "alert2", "die3", "oshit"}) {
+        std::string path = std::string("Resources/Enemies/") + name + ".wav";
+        std::vector<uint8_t> babble = ReadAll(scratch / path);
+        ASSERT_GT(babble.size(), 44u + 22050u) << path << " is missing or shorter than half a second";
+        // With espeak-ng installed the shipped voices are spoken words, so the babble must differ.
+        if (SpeechSynthesiserInstalled())
+            EXPECT_FALSE(babble == ReadAll(fs::path(KORVEL_GAME_DIR) / path)) << path << " did not fall back";
     }
     fs::remove_all(scratch);
 }
