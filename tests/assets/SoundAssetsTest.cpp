@@ -321,8 +321,9 @@ TEST(SoundAssets, WithoutASpeechSynthesiserTheVoicesAreStillMade) {
         std::vector<uint8_t> babble = ReadAll(scratch / path);
         ASSERT_GT(babble.size(), 44u + 22050u) << path << " is missing or shorter than half a second";
         // With espeak-ng installed the shipped voices are spoken words, so the babble must differ.
-        if (SpeechSynthesiserInstalled())
+        if (SpeechSynthesiserInstalled()) {
             EXPECT_FALSE(babble == ReadAll(fs::path(KORVEL_GAME_DIR) / path)) << path << " did not fall back";
+        }
     }
     fs::remove_all(scratch);
 }
