@@ -23,8 +23,7 @@ SampleData* MakeTone(int sampleRate, int channels, double seconds) {
             samples[static_cast<size_t>(i) * channels + c] =
                 static_cast<int16_t>(12000.0 * std::sin(0.031 * (c + 1) * i));
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(samples.data());
-    return new SampleData(AudioFormat{sampleRate, 16, channels},
-                          std::vector<uint8_t>(bytes, bytes + samples.size() * 2));
+    return new SampleData(AudioFormat{sampleRate, 16, channels}, PcmBytes(bytes, bytes + samples.size() * 2));
 }
 
 double NanosecondsPerBlock(const std::vector<SampleData*>& sounds) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/audio/Mixer.h"
-#include "engine/audio/OggWriter.h"
+#include "engine/audio/OggWriter.h"  // the test suite's encoder (tests/ is on the include path)
 #include "engine/audio/SampleData.h"
 
 namespace {

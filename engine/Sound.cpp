@@ -6,12 +6,13 @@
 #include "engine/audio/Voice.h"
 
 Sound::Sound(const String& fileName) {
-    std::string narrowName = fileName.ToNarrow();
+    // File names on this system are UTF-8; for the game's own ASCII names this is the plain narrowing.
+    std::string path = fileName.ToUtf8();
     // ".wav" is looked for first, so "a.ogg.wav" is a WAV file.
     if (fileName.Find(String(".wav")) != -1) {
-        m_SampleData = Mixer::LoadSound(narrowName, "wav");
+        m_SampleData = Mixer::LoadSound(path, "wav");
     } else if (fileName.Find(String(".ogg")) != -1) {
-        m_SampleData = Mixer::LoadSound(narrowName, "ogg");
+        m_SampleData = Mixer::LoadSound(path, "ogg");
     }
 }
 

@@ -37,16 +37,19 @@ AudioStream* OpenDecoder(FileStream* file, const std::string& type) {
     return nullptr;
 }
 
-std::vector<uint8_t> ReadKnownLength(AudioStream& decoder, int64_t frameCount, int frameSize) {
-    std::vector<uint8_t> bytes(static_cast<size_t>(frameCount * frameSize));
+PcmBytes ReadKnownLength(AudioStream& decoder, int64_t frameCount, int frameSize) {
+    PcmBytes bytes(static_cast<size_t>(frameCount * frameSize));
     int64_t framesRead = decoder.Read(bytes.data(), frameCount);
-    bytes.resize(static_cast<size_t>(std::max<int64_t>(0, framesRead) * frameSize));
+    if (framesRead < frameCount) {
+        bytes.resize(static_cast<size_t>(std::max<int64_t>(0, framesRead) * frameSize));
+        bytes.shrink_to_fit();
+    }
     return bytes;
 }
 
-std::vector<uint8_t> ReadInChunks(AudioStream& decoder, int sampleRate, int frameSize) {
+PcmBytes ReadInChunks(AudioStream& decoder, int sampleRate, int frameSize) {
     const int64_t chunkFrames = int64_t{2} * sampleRate;
-    std::vector<uint8_t> bytes;
+    PcmBytes bytes;
     int64_t framesRead = 0;
     while (!decoder.IsAtEnd()) {
         bytes.resize(static_cast<size_t>((framesRead + chunkFrames) * frameSize));
@@ -102,9 +105,9 @@ SampleData* Mixer::DecodeWholeStream(AudioStream& decoder) {
         return nullptr;
     }
     int64_t length = decoder.GetLength();
-    std::vector<uint8_t> bytes = length > 0 && length <= kMaxTrustedBytes / frameSize
-                                     ? ReadKnownLength(decoder, length, frameSize)
-                                     : ReadInChunks(decoder, format.sampleRate, frameSize);
+    PcmBytes bytes = length > 0 && length <= kMaxTrustedBytes / frameSize
+                         ? ReadKnownLength(decoder, length, frameSize)
+                         : ReadInChunks(decoder, format.sampleRate, frameSize);
     decoder.Close();
     return new SampleData(format, std::move(bytes));
 }
@@ -150,15 +153,15 @@ bool Mixer::MixVoice(Voice& voice) {
         ratio = std::min(ratio, kMaxRatio);
         int64_t needed = settings.state == Voice::Playing && ratio > 0.0f ? FramesNeeded(ratio) : 0;
         if (needed >= 1) {
-            int frameSize = format.GetFrameSize();
-            if (m_ReadBuffer.size() < static_cast<size_t>(needed * frameSize))
-                m_ReadBuffer.resize(static_cast<size_t>(needed * frameSize));
+            // Whole 16-bit words, so every source sample size fits.
+            size_t words = static_cast<size_t>((needed * format.GetFrameSize() + 1) / 2);
+            if (m_ReadBuffer.size() < words) m_ReadBuffer.resize(words);
             int64_t got = stream->Read(m_ReadBuffer.data(), needed);
             // Only 16-bit sources are heard; other sample sizes advance silently.
             if (format.bitsPerSample == 16 && got > 0) {
                 float volume = std::clamp(FiniteOr(settings.volume, 0.0f), -kMaxVolume, kMaxVolume);
-                AccumulateFrames(reinterpret_cast<const int16_t*>(m_ReadBuffer.data()), got,
-                                 format.channelCount, ratio, volume, FiniteOr(settings.pan, 0.0f));
+                AccumulateFrames(m_ReadBuffer.data(), got, format.channelCount, ratio, volume,
+                                 FiniteOr(settings.pan, 0.0f));
             }
         }
     }

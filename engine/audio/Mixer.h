@@ -55,5 +55,5 @@ private:
     std::vector<Voice*> m_MixingList;
     mutable std::mutex m_MixingLock;
     int32_t m_Accumulator[kFramesPerBlock * kChannelCount] = {};
-    std::vector<uint8_t> m_ReadBuffer;
+    std::vector<int16_t> m_ReadBuffer;
 };

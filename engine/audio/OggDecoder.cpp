@@ -7,6 +7,9 @@
 #include "engine/audio/FileStream.h"
 
 namespace {
+// Far more damaged pages than one read can meet in a real file.
+constexpr int kMaxHolesPerRead = 1000;
+
 size_t ReadCallback(void* buffer, size_t size, size_t count, void* source) {
     if (size == 0 || count == 0) return 0;
     int64_t bytes = static_cast<FileStream*>(source)->Read(buffer, static_cast<int64_t>(size * count));
@@ -30,6 +33,23 @@ int16_t ToSample(float value) {
     // Clamp before converting: decoded floats may overshoot, and a cast out of range is undefined.
     float scaled = std::min(32767.0f, std::max(-32768.0f, value * 32768.0f));
     return static_cast<int16_t>(scaled);
+}
+
+// Fixed-size groups and a fixed channel count let the compiler turn the conversion into
+// vector code; decoding a song spends a noticeable share of its time here.
+template <int kChannels>
+void ConvertChannels(float** channels, int frames, int16_t* out) {
+    constexpr int kGroup = 16;
+    int i = 0;
+    for (; i + kGroup <= frames; i += kGroup) {
+        int16_t group[kChannels][kGroup];
+        for (int c = 0; c < kChannels; ++c)
+            for (int k = 0; k < kGroup; ++k) group[c][k] = ToSample(channels[c][i + k]);
+        for (int k = 0; k < kGroup; ++k)
+            for (int c = 0; c < kChannels; ++c) out[(i + k) * kChannels + c] = group[c][k];
+    }
+    for (; i < frames; ++i)
+        for (int c = 0; c < kChannels; ++c) out[i * kChannels + c] = ToSample(channels[c][i]);
 }
 }  // namespace
 
@@ -69,6 +89,7 @@ int64_t OggDecoder::Read(void* buffer, int64_t frameCount) {
     if (!m_VorbisOpen) return 0;
     int16_t* out = static_cast<int16_t*>(buffer);
     int64_t produced = 0;
+    int holes = 0;
     while (produced < frameCount) {
         float** channels = nullptr;
         int bitstream = 0;
@@ -78,6 +99,9 @@ int64_t OggDecoder::Read(void* buffer, int64_t frameCount) {
             m_AtEnd = true;
             break;
         }
+        // A hole (a damaged or missing page) is only a gap: decoding goes on after it. Every
+        // hole uses up input, so this ends; the bound is a second guard against a loop.
+        if (frames == OV_HOLE && ++holes <= kMaxHolesPerRead) continue;
         if (frames < 0) break;
         // A chained file may change its channel count; such a link cannot be interleaved here.
         vorbis_info* info = ov_info(&m_Vorbis, bitstream);
@@ -90,14 +114,9 @@ int64_t OggDecoder::Read(void* buffer, int64_t frameCount) {
 
 void OggDecoder::ConvertFrames(float** channels, int frames, int16_t* out) const {
     if (m_Format.channelCount == 1) {
-        for (int i = 0; i < frames; ++i) out[i] = ToSample(channels[0][i]);
-        return;
-    }
-    const float* left = channels[0];
-    const float* right = channels[1];
-    for (int i = 0; i < frames; ++i) {
-        out[2 * i] = ToSample(left[i]);
-        out[2 * i + 1] = ToSample(right[i]);
+        ConvertChannels<1>(channels, frames, out);
+    } else {
+        ConvertChannels<2>(channels, frames, out);
     }
 }
 

@@ -10,7 +10,7 @@ int64_t CountFrames(const AudioFormat& format, size_t byteCount) {
 }
 }  // namespace
 
-SampleData::SampleData(const AudioFormat& format, std::vector<uint8_t> bytes)
+SampleData::SampleData(const AudioFormat& format, PcmBytes bytes)
     : m_Format(format), m_Bytes(std::move(bytes)), m_FrameCount(CountFrames(format, m_Bytes.size())) {}
 
 int64_t SampleData::CopyFrames(int64_t firstFrame, int64_t frameCount, void* destination) const {

@@ -5,13 +5,14 @@
 
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/RefCounted.h"
+#include "engine/audio/UninitialisedAllocator.h"
 
 /// A whole sound decoded into memory: PCM bytes and their format. Reference-counted:
 /// Mixer::LoadSound hands out one reference, every voice playing it holds another, and
 /// the caller ends its share with Release().
 class SampleData : public RefCounted {
 public:
-    SampleData(const AudioFormat& format, std::vector<uint8_t> bytes);
+    SampleData(const AudioFormat& format, PcmBytes bytes);
     /// Public so a sole owner may delete it; shared data is let go with Release().
     ~SampleData() override = default;
 
@@ -28,7 +29,7 @@ public:
 
 private:
     const AudioFormat m_Format;
-    const std::vector<uint8_t> m_Bytes;
+    const PcmBytes m_Bytes;
     const int64_t m_FrameCount;
     mutable std::mutex m_Lock;
 };

@@ -52,9 +52,11 @@ public:
     void MarkFinished();
     /// The end callback if one is due (finished and not yet called); it is cleared.
     bool TakeDueEndCallback(EndCallback& callback, void*& userValue);
-    bool m_InMixingList = false;
 
 private:
+    friend class Mixer;  // keeps the mixing-list flag under the mixing list's lock
+
+    bool m_InMixingList = false;
     Mixer* const m_Mixer;
     AudioStream* m_Stream;
     mutable std::mutex m_Lock;

@@ -67,6 +67,10 @@ struct PanCase {
     int leftGain, rightGain;
 };
 
+void PrintTo(const PanCase& c, std::ostream* out) {
+    *out << "pan " << c.pan;
+}
+
 class MonoPanTest : public MixerTest, public ::testing::WithParamInterface<PanCase> {};
 
 TEST_P(MonoPanTest, MonoSourceIsSpreadByThePanLaw) {
@@ -115,6 +119,10 @@ struct RateCase {
     float pitch;
     int framesPerBlock;  // 512 x ratio, rounded up
 };
+
+void PrintTo(const RateCase& c, std::ostream* out) {
+    *out << c.sampleRate << " Hz at pitch " << c.pitch;
+}
 
 class FrameCountTest : public MixerTest, public ::testing::WithParamInterface<RateCase> {};
 
@@ -218,7 +226,7 @@ TEST_F(MixerTest, PropertiesByIdAndUnknownIdsRefused) {
 }
 
 TEST_F(MixerTest, NonSixteenBitSourcesAdvanceSilently) {
-    std::vector<uint8_t> bytes(600, 0xF0);
+    PcmBytes bytes(600, 0xF0);
     SampleDataRef eightBit(new SampleData(AudioFormat{44100, 8, 1}, bytes));
     SampleDataRef twentyFourBit(new SampleData(AudioFormat{44100, 24, 2}, bytes));
     Voice* a = m_Mixer.CreateVoice(eightBit.get());
@@ -233,24 +241,33 @@ TEST_F(MixerTest, NonSixteenBitSourcesAdvanceSilently) {
     EXPECT_EQ(b->GetState(), Voice::Finished);
 }
 
-TEST_F(MixerTest, UnplayableSettingsMixSilenceWithoutFault) {
+TEST_F(MixerTest, UnplayableSettingsAreTamedInsteadOfMixedAsGarbage) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     SampleDataRef data = MakeSampleData(44100, 2, std::vector<int16_t>(2048, 20000));
-    struct Settings {
+    struct Case {
         float volume, pitch, pan;
+        int16_t firstLeft;
+        int64_t positionAfterOneBlock;
     };
-    for (Settings s : {Settings{nan, 1, 0}, Settings{1, nan, 0}, Settings{1, 1, nan},
-                       Settings{inf, 1e30f, -inf}, Settings{1e30f, 1, 0}}) {
+    const Case cases[] = {
+        {nan, 1, 0, 0, 512},          // no volume: silent, but it plays on
+        {1, nan, 0, 0, 0},            // no rate: nothing is read
+        {1, 1, nan, 20000, 512},      // no pan: centre
+        {inf, 1e30f, -inf, 0, 1024},  // rate capped: it reads everything at once
+        {1e30f, 1, 0, 32767, 512},    // gain capped, sum clamped
+    };
+    for (const Case& c : cases) {
         Mixer mixer;
         Voice* voice = mixer.CreateVoice(data.get());
         voice->Play();
-        voice->SetProperty(Voice::Volume, s.volume);
-        voice->SetProperty(Voice::Pitch, s.pitch);
-        voice->SetProperty(Voice::Pan, s.pan);
+        voice->SetProperty(Voice::Volume, c.volume);
+        voice->SetProperty(Voice::Pitch, c.pitch);
+        voice->SetProperty(Voice::Pan, c.pan);
         Block block(1024);
         mixer.MixBlock(block.data());
-        mixer.MixBlock(block.data());
+        EXPECT_EQ(Left(block, 0), c.firstLeft) << c.volume << " " << c.pitch << " " << c.pan;
+        EXPECT_EQ(voice->GetStream()->GetPosition(), c.positionAfterOneBlock) << c.volume << " " << c.pitch;
     }
 }
 

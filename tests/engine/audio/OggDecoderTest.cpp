@@ -92,35 +92,60 @@ TEST_F(OggDecoderTest, NonVorbisFilesLoadNothing) {
 }
 
 TEST_F(OggDecoderTest, TruncatedFilesLoadWhatIsThereOrNothing) {
-    std::vector<uint8_t> whole = ReadFile(Encode("whole.ogg", 2, 44100, 44100));
-    ASSERT_GT(whole.size(), 1000u);
-    for (size_t keep : {size_t{20}, size_t{200}, whole.size() / 3, whole.size() - 7}) {
+    const int total = 4 * 44100;
+    std::vector<uint8_t> whole = ReadFile(Encode("whole.ogg", 2, 44100, total));
+    ASSERT_GT(whole.size(), 10000u);
+    struct Cut {
+        size_t keep;
+        bool loads;
+        double keptAtLeast;  // share of the frames
+    };
+    const Cut cuts[] = {
+        {20, false, 0}, {200, false, 0}, {whole.size() / 2, true, 0.2}, {whole.size() - 7, true, 0.7}};
+    for (const Cut& cut : cuts) {
         std::string path = m_Folder.File("cut.ogg");
-        ASSERT_TRUE(WavBuilder::WriteFile(path, std::vector<uint8_t>(whole.begin(), whole.begin() + keep)));
+        ASSERT_TRUE(
+            WavBuilder::WriteFile(path, std::vector<uint8_t>(whole.begin(), whole.begin() + cut.keep)));
         SampleDataRef data(Mixer::LoadSound(path, "ogg"));
-        if (data) {
-            EXPECT_LE(data->GetFrameCount(), 44100) << keep;
-            EXPECT_EQ(data->GetSize(), data->GetFrameCount() * 4) << keep;
-        }
+        ASSERT_EQ(data != nullptr, cut.loads) << cut.keep;
+        if (!data) continue;
+        EXPECT_LT(data->GetFrameCount(), total) << cut.keep;
+        EXPECT_GE(data->GetFrameCount(), cut.keptAtLeast * total) << cut.keep;
+        EXPECT_EQ(data->GetSize(), data->GetFrameCount() * 4) << cut.keep;
     }
 }
 
-TEST_F(OggDecoderTest, CorruptPagesNeverCrash) {
-    std::vector<uint8_t> whole = ReadFile(Encode("whole.ogg", 2, 44100, 44100));
-    // Scribble over the audio pages with a fixed pattern; the headers stay intact.
+TEST_F(OggDecoderTest, CorruptAudioPagesDecodeWhatSurvives) {
+    const int total = 4 * 44100;
+    std::vector<uint8_t> whole = ReadFile(Encode("whole.ogg", 2, 44100, total));
+    // The first two pages hold the headers; the audio starts at the third "OggS".
+    size_t audioStart = 0;
+    for (int found = 0; audioStart + 4 <= whole.size(); ++audioStart)
+        if (std::memcmp(whole.data() + audioStart, "OggS", 4) == 0 && ++found == 3) break;
+    ASSERT_LT(audioStart + 4, whole.size());
+    const size_t audioSize = whole.size() - audioStart;
+
+    struct Damage {
+        double from;         // where in the audio pages, 0..1
+        size_t byteCount;    // how many bytes are scribbled over
+        double keptAtLeast;  // the share of the frames that must survive
+    };
+    const Damage damages[] = {{0.5, 32, 0.5}, {0.0, 64, 0.0}, {0.0, audioSize, 0.0}, {0.97, 64, 0.0}};
     uint32_t state = 12345;
-    for (int round = 0; round < 4; ++round) {
+    for (const Damage& damage : damages) {
         std::vector<uint8_t> bytes = whole;
-        for (size_t i = bytes.size() / 4 + round * 97; i < bytes.size(); i += 13 + round) {
+        size_t from = audioStart + static_cast<size_t>(damage.from * audioSize);
+        for (size_t i = from; i < from + damage.byteCount && i < bytes.size(); ++i) {
             state = state * 1103515245u + 12345u;
             bytes[i] = static_cast<uint8_t>(state >> 24);
         }
         std::string path = m_Folder.File("corrupt.ogg");
         ASSERT_TRUE(WavBuilder::WriteFile(path, bytes));
         SampleDataRef data(Mixer::LoadSound(path, "ogg"));
-        if (data) {
-            EXPECT_EQ(data->GetSize() % 4, 0);
-        }
+        ASSERT_TRUE(data) << damage.from;  // the headers are intact
+        EXPECT_EQ(data->GetChannelCount(), 2);
+        EXPECT_LE(data->GetFrameCount(), total) << damage.from;
+        EXPECT_GE(data->GetFrameCount(), damage.keptAtLeast * total) << damage.from;
     }
 }
 

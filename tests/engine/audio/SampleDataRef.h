@@ -16,6 +16,6 @@ using SampleDataRef = std::unique_ptr<SampleData, SampleDataReleaser>;
 /// Sample data made straight from 16-bit samples, as a decoder would leave it.
 inline SampleDataRef MakeSampleData(int sampleRate, int channels, const std::vector<int16_t>& samples) {
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(samples.data());
-    return SampleDataRef(new SampleData(AudioFormat{sampleRate, 16, channels},
-                                        std::vector<uint8_t>(bytes, bytes + samples.size() * 2)));
+    return SampleDataRef(
+        new SampleData(AudioFormat{sampleRate, 16, channels}, PcmBytes(bytes, bytes + samples.size() * 2)));
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "OggWriter.h"
 #include "ScratchFolder.h"
 #include "WavBuilder.h"
+#include "engine/AbstractGame.h"
 #include "engine/Sound.h"
 #include "engine/audio/AudioStream.h"
 #include "engine/audio/Mixer.h"
@@ -137,6 +140,15 @@ TEST_F(SoundTest, WavIsLookedForBeforeOgg) {
     EXPECT_EQ(song.GetSampleData()->GetFrameCount(), 4410);
 }
 
+TEST_F(SoundTest, NonAsciiFileNamesAreOpenedAsUtf8) {
+    std::vector<uint8_t> wavBytes = WavBuilder().Riff().Format(1, 44100, 16).Data16({1, 2, 3}).Bytes();
+    ASSERT_TRUE(WavBuilder::WriteFile(m_Folder.File("\xC3\xA9t\xC3\xA9.wav"), wavBytes));
+    std::string folder = m_Folder.File("");
+    std::wstring wideName(folder.begin(), folder.end());
+    wideName += L"\u00E9t\u00E9.wav";
+    EXPECT_TRUE(Sound(String(wideName.c_str())).HasData());
+}
+
 TEST_F(SoundTest, SoundWithoutDataDoesNothing) {
     for (const char* name : {"missing.wav", "missing.ogg", "noise.mp3", ""}) {
         Sound sound(String(m_Folder.File(name).c_str()));
@@ -145,6 +157,39 @@ TEST_F(SoundTest, SoundWithoutDataDoesNothing) {
         sound.Pause();
         sound.SetVolume(1.0);
         EXPECT_EQ(sound.Stop(), 0);
+        EXPECT_EQ(sound.GetVoice(), nullptr);
+    }
+    EXPECT_EQ(m_Engine.Engine().GetMixer()->GetVoiceCount(), 0);
+}
+
+TEST_F(SoundTest, UnreadableFilesGiveSoundsWithoutData) {
+    const std::vector<int16_t> samples(100, 3000);
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files = {
+        {"empty.wav", {}},
+        {"notriff.wav", WavBuilder().Riff("RIFX").Format(1, 44100, 16).Data16(samples).Bytes()},
+        {"nodata.wav", WavBuilder().Riff().Format(1, 44100, 16).Bytes()},
+        {"late-format.wav", WavBuilder().Riff().Data16(samples).Format(1, 44100, 16).Bytes()},
+        {"empty.ogg", {}},
+        {"riff.ogg", WavBuilder().Riff().Format(1, 44100, 16).Data16(samples).Bytes()},
+    };
+    std::string surround = m_Folder.File("surround.ogg");
+    ASSERT_TRUE(OggWriter::Write(surround, 3, 44100, std::vector<float>(3 * 4410, 0.1f)));
+    files.push_back({"cut.ogg", {}});  // the surround file's first 40 bytes
+    std::FILE* in = std::fopen(surround.c_str(), "rb");
+    ASSERT_TRUE(in);
+    files.back().second.resize(40);
+    ASSERT_EQ(std::fread(files.back().second.data(), 1, 40, in), 40u);
+    std::fclose(in);
+
+    std::vector<String> names = {String(surround.c_str())};
+    for (const auto& [name, bytes] : files) {
+        ASSERT_TRUE(WavBuilder::WriteFile(m_Folder.File(name), bytes));
+        names.push_back(String(m_Folder.File(name).c_str()));
+    }
+    for (const String& name : names) {
+        Sound sound(name);
+        EXPECT_FALSE(sound.HasData()) << name.ToUtf8();
+        EXPECT_EQ(sound.Play(), 0);
         EXPECT_EQ(sound.GetVoice(), nullptr);
     }
     EXPECT_EQ(m_Engine.Engine().GetMixer()->GetVoiceCount(), 0);
@@ -172,6 +217,41 @@ TEST_F(SoundTest, DestroyingAPlayingSoundReleasesItsVoice) {
     EXPECT_EQ(mixer->GetVoiceCount(), 1);
     m_Engine.RunTicks(1);
     EXPECT_EQ(mixer->GetVoiceCount(), 0);
+}
+
+namespace {
+/// A game that starts its song in Initialize, before the window exists, and keeps it
+/// until the engine deletes the game, before the mixer goes.
+class SongGame : public AbstractGame {
+public:
+    explicit SongGame(std::string path) : m_Path(std::move(path)) {}
+    void Initialize(GameSettings&) override {
+        m_Song = std::make_unique<Sound>(String(m_Path.c_str()));
+        m_PlayResult = m_Song->Play();
+        m_HadVoice = m_Song->GetVoice() != nullptr;
+    }
+    std::string m_Path;
+    std::unique_ptr<Sound> m_Song;
+    int m_PlayResult = -2;
+    bool m_HadVoice = false;
+};
+}  // namespace
+
+TEST(SoundInTheGame, MixerExistsFromInitializeAndEachFramePlaysFourBlocks) {
+    ScratchFolder folder;
+    std::string path = folder.File("song.wav");
+    ASSERT_TRUE(
+        WavBuilder().Riff().Format(1, 44100, 16).Data16(std::vector<int16_t>(50000, 5000)).WriteTo(path));
+    auto* game = new SongGame(path);
+    HeadlessEngine engine(game);
+    EXPECT_EQ(game->m_PlayResult, 0);
+    EXPECT_TRUE(game->m_HadVoice);
+    NullAudioOutput* output = engine.Platform().GetAudioOutput();
+    output->ClearSubmittedBlocks();
+    engine.RunTicks(3);
+    ASSERT_EQ(output->GetSubmittedBlocks().size(), 12u);
+    EXPECT_EQ(output->GetSubmittedBlocks()[0][0], 1000);  // 5000 at volume 0.2
+    EXPECT_EQ(game->m_Song->GetVoice()->GetStream()->GetPosition(), 3 * kFramesPerPass);
 }
 
 TEST(SoundWithoutMixer, PlaysNothingAndDoesNotCrash) {

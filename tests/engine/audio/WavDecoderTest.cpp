@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "SampleDataRef.h"
 #include "ScratchFolder.h"
@@ -48,7 +49,8 @@ TEST_F(WavDecoderTest, OtherChunksAndALongFormatChunkAreSkipped) {
                                   .Format(1, 22050, 16, 18)
                                   .Chunk("fact", 4)
                                   .Format(2, 8000, 8)  // only the first "fmt " counts
-                                  .Data16(kRamp));
+                                  .Data16(kRamp)
+                                  .Chunk("LIST", 8));  // after the samples: not read as sound
     ASSERT_TRUE(data);
     EXPECT_EQ(data->GetSampleRate(), 22050);
     EXPECT_EQ(data->GetChannelCount(), 1);
@@ -98,6 +100,10 @@ struct BrokenWav {
     WavBuilder wav;
 };
 
+void PrintTo(const BrokenWav& brokenWav, std::ostream* out) {
+    *out << brokenWav.name;
+}
+
 class BrokenWavTest : public WavDecoderTest, public ::testing::WithParamInterface<BrokenWav> {};
 
 TEST_P(BrokenWavTest, LoadsNothing) {
@@ -124,8 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenWav{"AbsurdRate", WavBuilder().Riff().Format(1, 2000000000, 16).Data16(kRamp)}),
     [](const ::testing::TestParamInfo<BrokenWav>& info) { return std::string(info.param.name); });
 
-TEST_F(WavDecoderTest, MissingFileLoadsNothing) {
+TEST_F(WavDecoderTest, MissingFileOrFolderLoadsNothing) {
     EXPECT_FALSE(Mixer::LoadSound(m_Folder.File("nowhere.wav"), "wav"));
+    std::string folder = m_Folder.File("folder.wav");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    EXPECT_FALSE(Mixer::LoadSound(folder, "wav"));
+    EXPECT_FALSE(Mixer::LoadSound(folder, "ogg"));
 }
 
 TEST_F(WavDecoderTest, ReadsClampToTheFramesLeftAndSeekGoesToAnyFrame) {
