@@ -3,146 +3,252 @@
 namespace {
 using Mode = MusicTheory::Mode;
 
-SongPlan MenuSong() {
-    SongPlan p;
-    p.path = "Resources/Menu/song.ogg";
-    p.seed = 11;
-    p.root = 42;  // F sharp minor: neon night over the citadel
-    p.mode = Mode::Minor;
-    p.tempoBpm = 98;
-    p.form = "IABAC";
-    p.progressionA = {0, 5, 2, 6};
-    p.progressionB = {3, 0, 5, 4};
-    p.progressionC = {5, 6, 0, 0};
-    p.leadProgram = 81, p.secondProgram = 88, p.padProgram = 89, p.bassProgram = 38, p.arpProgram = 80;
-    p.drumKit = 25, p.drums = DrumStyle::Steady, p.bass = BassStyle::Pulse, p.arp = ArpStyle::Up;
-    p.energy = 0.45;
-    return p;
-}
-
-SongPlan IntroSong() {
-    SongPlan p;
-    p.path = "Resources/Intro/intro.ogg";
-    p.seed = 23;
-    p.root = 38;  // D minor, slow and watchful for the narrator
-    p.mode = Mode::Minor;
-    p.tempoBpm = 84;
-    p.form = "IABC";
-    p.progressionA = {0, 6, 5, 6};
-    p.progressionB = {3, 5, 0, 4};
-    p.progressionC = {5, 3, 6, 0};
-    p.sevenths = true;
-    p.leadProgram = 82, p.secondProgram = 52, p.padProgram = 94, p.bassProgram = 39, p.arpProgram = 98;
-    p.drumKit = 24, p.drums = DrumStyle::HalfTime, p.bass = BassStyle::Sustained, p.arp = ArpStyle::UpDown;
-    p.energy = 0.3;
-    return p;
-}
-
-SongPlan ClearedSong() {
-    SongPlan p;
-    p.path = "Resources/TheJob.ogg";
-    p.seed = 37;
-    p.root = 36;  // C major: the job is done
-    p.mode = Mode::Major;
-    p.tempoBpm = 112;
-    p.form = "ABAB";
-    p.progressionA = {0, 4, 5, 3};
-    p.progressionB = {3, 4, 2, 5};
-    p.leadProgram = 80, p.secondProgram = 11, p.padProgram = 90, p.bassProgram = 38, p.arpProgram = 81;
-    p.drumKit = 25, p.drums = DrumStyle::Steady, p.bass = BassStyle::Syncopated, p.arp = ArpStyle::Broken;
-    p.energy = 0.55;
-    return p;
-}
-
-SongPlan LevelSong(int level) {
-    SongPlan p;
-    p.path = "Levels/" + std::to_string(level) + "/song.ogg";
-    p.seed = 100 + unsigned(level) * 13;
-    switch (level) {
-        case 1:  // first steps: E dorian, soft and open
-            p.root = 40, p.mode = Mode::Dorian, p.tempoBpm = 92, p.form = "IABA";
-            p.progressionA = {0, 3, 0, 6}, p.progressionB = {2, 3, 6, 0};
-            p.leadProgram = 80, p.secondProgram = 11, p.padProgram = 89, p.bassProgram = 38,
-            p.arpProgram = 98;
-            p.drumKit = 24, p.drums = DrumStyle::Soft, p.bass = BassStyle::Sustained, p.arp = ArpStyle::Up;
-            p.energy = 0.3;
-            break;
-        case 2:  // G dorian, a walk with a pulse
-            p.root = 43, p.mode = Mode::Dorian, p.tempoBpm = 100, p.form = "ABAC";
-            p.progressionA = {0, 6, 3, 0}, p.progressionB = {2, 3, 4, 6}, p.progressionC = {3, 2, 6, 0};
-            p.leadProgram = 81, p.secondProgram = 4, p.padProgram = 90, p.bassProgram = 39, p.arpProgram = 80;
-            p.drumKit = 25, p.drums = DrumStyle::Steady, p.bass = BassStyle::Octaves, p.arp = ArpStyle::Up;
-            p.energy = 0.42;
-            break;
-        case 3:  // C minor, the first real fights
-            p.root = 36, p.mode = Mode::Minor, p.tempoBpm = 112, p.form = "ABACB";
-            p.progressionA = {0, 5, 3, 4}, p.progressionB = {5, 6, 0, 0}, p.progressionC = {3, 5, 6, 4};
-            p.leadProgram = 84, p.secondProgram = 62, p.padProgram = 95, p.bassProgram = 38,
-            p.arpProgram = 80;
-            p.drumKit = 24, p.drums = DrumStyle::Breakbeat, p.bass = BassStyle::Syncopated,
-            p.arp = ArpStyle::Broken;
-            p.energy = 0.6;
-            break;
-        case 4:  // A phrygian: the flat second keeps it uneasy
-            p.root = 45, p.mode = Mode::Phrygian, p.tempoBpm = 122, p.form = "ABACB";
-            p.progressionA = {0, 1, 0, 6}, p.progressionB = {5, 6, 0, 0}, p.progressionC = {3, 5, 6, 1};
-            p.leadProgram = 81, p.secondProgram = 62, p.padProgram = 90, p.bassProgram = 38,
-            p.arpProgram = 80;
-            p.drumKit = 25, p.drums = DrumStyle::Driving, p.bass = BassStyle::Gallop,
-            p.arp = ArpStyle::UpDown;
-            p.energy = 0.7;
-            break;
-        case 5:  // F minor half time: heavy and dark, the dead walk here
-            p.root = 41, p.mode = Mode::Minor, p.tempoBpm = 96, p.form = "IABAC";
-            p.progressionA = {0, 5, 0, 4}, p.progressionB = {3, 5, 6, 4}, p.progressionC = {5, 3, 0, 6};
-            p.sevenths = true;
-            p.leadProgram = 87, p.secondProgram = 52, p.padProgram = 92, p.bassProgram = 39,
-            p.arpProgram = 80;
-            p.drumKit = 16, p.drums = DrumStyle::HalfTime, p.bass = BassStyle::Syncopated,
-            p.arp = ArpStyle::Broken;
-            p.energy = 0.5;
-            break;
-        case 6:  // B minor chiptune at speed
-            p.root = 47, p.mode = Mode::Minor, p.tempoBpm = 132, p.form = "ABACAB";
-            p.progressionA = {0, 6, 5, 6}, p.progressionB = {3, 4, 0, 0}, p.progressionC = {5, 3, 4, 4};
-            p.leadProgram = 80, p.secondProgram = 81, p.padProgram = 90, p.bassProgram = 38,
-            p.arpProgram = 80;
-            p.drumKit = 24, p.drums = DrumStyle::Driving, p.bass = BassStyle::Octaves, p.arp = ArpStyle::Up;
-            p.energy = 0.8;
-            break;
-        case 7:  // D harmonic minor: the raised seventh pulls hard
-            p.root = 38, p.mode = Mode::HarmonicMinor, p.tempoBpm = 126, p.form = "ABACAB";
-            p.progressionA = {0, 5, 3, 4}, p.progressionB = {5, 3, 4, 4}, p.progressionC = {3, 0, 5, 4};
-            p.leadProgram = 81, p.secondProgram = 48, p.padProgram = 50, p.bassProgram = 38,
-            p.arpProgram = 80;
-            p.drumKit = 25, p.drums = DrumStyle::Breakbeat, p.bass = BassStyle::Gallop,
-            p.arp = ArpStyle::UpDown;
-            p.energy = 0.75;
-            break;
-        case 8:  // E phrygian with guitars: the last push
-            p.root = 40, p.mode = Mode::Phrygian, p.tempoBpm = 138, p.form = "ABACAB";
-            p.progressionA = {0, 1, 6, 0}, p.progressionB = {5, 6, 1, 0}, p.progressionC = {3, 5, 1, 6};
-            p.leadProgram = 84, p.secondProgram = 30, p.padProgram = 95, p.bassProgram = 38,
-            p.arpProgram = 81;
-            p.drumKit = 16, p.drums = DrumStyle::Driving, p.bass = BassStyle::Gallop,
-            p.arp = ArpStyle::Broken;
-            p.energy = 0.85;
-            break;
-        default:  // the finale: C sharp harmonic minor, brass, choir and everything at once
-            p.root = 37, p.mode = Mode::HarmonicMinor, p.tempoBpm = 144, p.form = "IABACAB";
-            p.progressionA = {0, 5, 3, 4}, p.progressionB = {5, 3, 0, 4}, p.progressionC = {3, 4, 5, 4};
-            p.leadProgram = 62, p.secondProgram = 52, p.padProgram = 48, p.bassProgram = 38,
-            p.arpProgram = 80;
-            p.drumKit = 16, p.drums = DrumStyle::Finale, p.bass = BassStyle::Gallop, p.arp = ArpStyle::UpDown;
-            p.energy = 0.95;
-            break;
-    }
-    return p;
+std::string LevelPath(int level) {
+    return "Levels/" + std::to_string(level) + "/song.ogg";
 }
 }  // namespace
 
 std::vector<SongPlan> SongCatalog::All() {
-    std::vector<SongPlan> songs{MenuSong(), IntroSong(), ClearedSong()};
-    for (int level = 1; level <= 9; ++level) songs.push_back(LevelSong(level));
-    return songs;
+    return {
+        // The menu: neon night over the citadel, F sharp minor.
+        {.path = "Resources/Menu/song.ogg",
+         .seed = 11,
+         .root = 42,
+         .mode = Mode::Minor,
+         .tempoBpm = 98,
+         .form = "IABAC",
+         .progressionA = {0, 5, 2, 6},
+         .progressionB = {3, 0, 5, 4},
+         .progressionC = {5, 6, 0, 0},
+         .leadProgram = 81,
+         .secondProgram = 88,
+         .padProgram = 89,
+         .bassProgram = 38,
+         .arpProgram = 80,
+         .drumKit = 25,
+         .drums = DrumStyle::Steady,
+         .bass = BassStyle::Pulse,
+         .arp = ArpStyle::Up,
+         .energy = 0.45},
+        // The intro: slow and watchful under the narrator, D minor.
+        {.path = "Resources/Intro/intro.ogg",
+         .seed = 23,
+         .root = 38,
+         .mode = Mode::Minor,
+         .tempoBpm = 84,
+         .form = "IABC",
+         .progressionA = {0, 6, 5, 6},
+         .progressionB = {3, 5, 0, 4},
+         .progressionC = {5, 3, 6, 0},
+         .sevenths = true,
+         .leadProgram = 82,
+         .secondProgram = 52,
+         .padProgram = 94,
+         .bassProgram = 39,
+         .arpProgram = 98,
+         .drumKit = 24,
+         .drums = DrumStyle::HalfTime,
+         .bass = BassStyle::Sustained,
+         .arp = ArpStyle::UpDown,
+         .energy = 0.3},
+        // Level cleared: the job is done, C major.
+        {.path = "Resources/TheJob.ogg",
+         .seed = 37,
+         .root = 36,
+         .mode = Mode::Major,
+         .tempoBpm = 112,
+         .form = "ABAB",
+         .progressionA = {0, 4, 5, 3},
+         .progressionB = {3, 4, 2, 5},
+         .leadProgram = 80,
+         .secondProgram = 11,
+         .padProgram = 90,
+         .bassProgram = 38,
+         .arpProgram = 81,
+         .drumKit = 25,
+         .drums = DrumStyle::Steady,
+         .bass = BassStyle::Syncopated,
+         .arp = ArpStyle::Broken,
+         .energy = 0.55},
+        // 1: first steps, E dorian, soft and open.
+        {.path = LevelPath(1),
+         .seed = 113,
+         .root = 40,
+         .mode = Mode::Dorian,
+         .tempoBpm = 92,
+         .form = "IABA",
+         .progressionA = {0, 3, 0, 6},
+         .progressionB = {2, 3, 6, 0},
+         .leadProgram = 80,
+         .secondProgram = 11,
+         .padProgram = 89,
+         .bassProgram = 38,
+         .arpProgram = 98,
+         .drumKit = 24,
+         .drums = DrumStyle::Soft,
+         .bass = BassStyle::Sustained,
+         .arp = ArpStyle::Up,
+         .energy = 0.3},
+        // 2: G dorian, a walk with a pulse.
+        {.path = LevelPath(2),
+         .seed = 126,
+         .root = 43,
+         .mode = Mode::Dorian,
+         .tempoBpm = 100,
+         .form = "ABAC",
+         .progressionA = {0, 6, 3, 0},
+         .progressionB = {2, 3, 4, 6},
+         .progressionC = {3, 2, 6, 0},
+         .leadProgram = 81,
+         .secondProgram = 4,
+         .padProgram = 90,
+         .bassProgram = 39,
+         .arpProgram = 80,
+         .drumKit = 25,
+         .drums = DrumStyle::Steady,
+         .bass = BassStyle::Octaves,
+         .arp = ArpStyle::Up,
+         .energy = 0.42},
+        // 3: C minor, the first real fights.
+        {.path = LevelPath(3),
+         .seed = 139,
+         .root = 36,
+         .mode = Mode::Minor,
+         .tempoBpm = 112,
+         .form = "ABACB",
+         .progressionA = {0, 5, 3, 4},
+         .progressionB = {5, 6, 0, 0},
+         .progressionC = {3, 5, 6, 4},
+         .leadProgram = 84,
+         .secondProgram = 62,
+         .padProgram = 95,
+         .bassProgram = 38,
+         .arpProgram = 80,
+         .drumKit = 24,
+         .drums = DrumStyle::Breakbeat,
+         .bass = BassStyle::Syncopated,
+         .arp = ArpStyle::Broken,
+         .energy = 0.6},
+        // 4: A phrygian; the flat second keeps it uneasy.
+        {.path = LevelPath(4),
+         .seed = 152,
+         .root = 45,
+         .mode = Mode::Phrygian,
+         .tempoBpm = 122,
+         .form = "ABACB",
+         .progressionA = {0, 1, 0, 6},
+         .progressionB = {5, 6, 0, 0},
+         .progressionC = {3, 5, 6, 1},
+         .leadProgram = 81,
+         .secondProgram = 62,
+         .padProgram = 90,
+         .bassProgram = 38,
+         .arpProgram = 80,
+         .drumKit = 25,
+         .drums = DrumStyle::Driving,
+         .bass = BassStyle::Gallop,
+         .arp = ArpStyle::UpDown,
+         .energy = 0.7},
+        // 5: F minor at half time, heavy and dark: the dead walk here.
+        {.path = LevelPath(5),
+         .seed = 165,
+         .root = 41,
+         .mode = Mode::Minor,
+         .tempoBpm = 96,
+         .form = "IABAC",
+         .progressionA = {0, 5, 0, 4},
+         .progressionB = {3, 5, 6, 4},
+         .progressionC = {5, 3, 0, 6},
+         .sevenths = true,
+         .leadProgram = 87,
+         .secondProgram = 52,
+         .padProgram = 92,
+         .bassProgram = 39,
+         .arpProgram = 80,
+         .drumKit = 16,
+         .drums = DrumStyle::HalfTime,
+         .bass = BassStyle::Syncopated,
+         .arp = ArpStyle::Broken,
+         .energy = 0.5},
+        // 6: B minor chiptune at speed.
+        {.path = LevelPath(6),
+         .seed = 178,
+         .root = 47,
+         .mode = Mode::Minor,
+         .tempoBpm = 132,
+         .form = "ABACAB",
+         .progressionA = {0, 6, 5, 6},
+         .progressionB = {3, 4, 0, 0},
+         .progressionC = {5, 3, 4, 4},
+         .leadProgram = 80,
+         .secondProgram = 81,
+         .padProgram = 90,
+         .bassProgram = 38,
+         .arpProgram = 80,
+         .drumKit = 24,
+         .drums = DrumStyle::Driving,
+         .bass = BassStyle::Octaves,
+         .arp = ArpStyle::Up,
+         .energy = 0.8},
+        // 7: D harmonic minor; the raised seventh pulls hard.
+        {.path = LevelPath(7),
+         .seed = 191,
+         .root = 38,
+         .mode = Mode::HarmonicMinor,
+         .tempoBpm = 126,
+         .form = "ABACAB",
+         .progressionA = {0, 5, 3, 4},
+         .progressionB = {5, 3, 4, 4},
+         .progressionC = {3, 0, 5, 4},
+         .leadProgram = 81,
+         .secondProgram = 48,
+         .padProgram = 50,
+         .bassProgram = 38,
+         .arpProgram = 80,
+         .drumKit = 25,
+         .drums = DrumStyle::Breakbeat,
+         .bass = BassStyle::Gallop,
+         .arp = ArpStyle::UpDown,
+         .energy = 0.75},
+        // 8: E phrygian with guitars, the last push.
+        {.path = LevelPath(8),
+         .seed = 204,
+         .root = 40,
+         .mode = Mode::Phrygian,
+         .tempoBpm = 138,
+         .form = "ABACAB",
+         .progressionA = {0, 1, 6, 0},
+         .progressionB = {5, 6, 1, 0},
+         .progressionC = {3, 5, 1, 6},
+         .leadProgram = 84,
+         .secondProgram = 30,
+         .padProgram = 95,
+         .bassProgram = 38,
+         .arpProgram = 81,
+         .drumKit = 16,
+         .drums = DrumStyle::Driving,
+         .bass = BassStyle::Gallop,
+         .arp = ArpStyle::Broken,
+         .energy = 0.85},
+        // 9: the finale, C sharp harmonic minor: brass, choir and everything at once.
+        {.path = LevelPath(9),
+         .seed = 217,
+         .root = 37,
+         .mode = Mode::HarmonicMinor,
+         .tempoBpm = 144,
+         .form = "IABACAB",
+         .progressionA = {0, 5, 3, 4},
+         .progressionB = {5, 3, 0, 4},
+         .progressionC = {3, 4, 5, 4},
+         .leadProgram = 62,
+         .secondProgram = 52,
+         .padProgram = 48,
+         .bassProgram = 38,
+         .arpProgram = 80,
+         .drumKit = 16,
+         .drums = DrumStyle::Finale,
+         .bass = BassStyle::Gallop,
+         .arp = ArpStyle::UpDown,
+         .energy = 0.95},
+    };
 }

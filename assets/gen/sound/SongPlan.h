@@ -16,9 +16,9 @@ struct SongPlan {
     int root = 45;  // MIDI key of the tonic, in the bass octave
     MusicTheory::Mode mode = MusicTheory::Mode::Minor;
     double tempoBpm = 110.0;
-    double targetSeconds = 85.0;
-    /// Sections in order of play, each a letter: A and B carry the tune, C is the
-    /// breakdown (no kick, the tune on the second instrument), I a sparse opening.
+    /// Sections of eight bars in order of play (their count and the tempo set the length), each
+    /// a letter: A and B carry the tune, C is the breakdown (no kick, the tune on the second
+    /// instrument), I a sparse opening.
     std::string form = "ABAC";
     /// One chord progression per distinct section letter, in scale degrees, one per bar
     /// (repeated to fill the section's eight bars).
