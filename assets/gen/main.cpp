@@ -9,7 +9,9 @@
 
 namespace {
 void PrintUsage() {
-    std::fprintf(stderr, "usage: korvel_assetgen --source <assets dir> --out <runtime dir> [--only pictures|sounds]\n");
+    std::fprintf(stderr,
+                 "usage: korvel_assetgen --source <assets dir> --out <runtime dir> [--only pictures|sounds]"
+                 " [--contact-sheet <file.png>]\n");
 }
 }  // namespace
 
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
             context.sourceDir = argv[++i];
         } else if (arg == "--out" && hasValue) {
             context.outDir = argv[++i];
+        } else if (arg == "--contact-sheet" && hasValue) {
+            context.contactSheet = argv[++i];
         } else if (arg == "--only" && hasValue) {
             only = argv[++i];
         } else {

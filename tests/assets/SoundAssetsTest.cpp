@@ -257,9 +257,9 @@ TEST(SoundAssets, SoundsAndSongsTogetherStayUnderThirtyMegabytes) {
 // Runs the sound half of the generator into `outDir`; `searchPath` replaces PATH when given,
 // which is how a machine without espeak-ng is imitated.
 bool RunGenerator(const fs::path& outDir, const std::string& searchPath = "") {
-    std::vector<std::string> arguments{KORVEL_ASSETGEN_EXE,
+    std::vector<std::string> arguments{KORVEL_ASSETGEN,
                                        "--source",
-                                       KORVEL_ASSETS_SOURCE_DIR,
+                                       KORVEL_ASSETS_SOURCE,
                                        "--out",
                                        outDir.string(),
                                        "--only",
