@@ -20,6 +20,13 @@ struct TimedEvent {
     int velocity;
 };
 
+// The library's sample cache is shared by every synth of the process; loading and unloading
+// fonts from several threads at once confuses its bookkeeping.
+std::mutex& LibraryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 void QuietLibraryLog() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -37,9 +44,8 @@ fluid_settings_t* MakeSettings() {
     fluid_settings_setint(settings, "synth.polyphony", 256);
     fluid_settings_setint(settings, "synth.reverb.active", 1);
     fluid_settings_setint(settings, "synth.chorus.active", 1);
-    // Whole-font loading: the library shares the sample data between synths through its cache.
-    // (Its on-demand loading is not safe with several synths unloading at once.)
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
+    // Only the samples a song uses are read from the 140 MB SoundFont.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     return settings;
 }
 
@@ -103,7 +109,9 @@ AudioBuffer FluidRenderer::RenderLoop(const SongScore& score, const std::string&
     QuietLibraryLog();
     fluid_settings_t* settings = MakeSettings();
     fluid_synth_t* synth = new_fluid_synth(settings);
+    std::unique_lock<std::mutex> loading(LibraryLock());
     int fontId = fluid_synth_sfload(synth, soundFont.c_str(), 1);
+    loading.unlock();
     if (fontId == FLUID_FAILED) {
         delete_fluid_synth(synth);
         delete_fluid_settings(settings);
@@ -128,7 +136,10 @@ AudioBuffer FluidRenderer::RenderLoop(const SongScore& score, const std::string&
             fluid_synth_noteoff(synth, event.channel, event.key);
     }
     WriteFrames(synth, prerollFrames + loopFrames - position, left, right);
-    delete_fluid_synth(synth);
+    {
+        std::lock_guard<std::mutex> unloading(LibraryLock());
+        delete_fluid_synth(synth);
+    }
     delete_fluid_settings(settings);
 
     AudioBuffer loop(kRate, 2, std::size_t(loopFrames));
