@@ -136,6 +136,35 @@ Canvas PaintReactor() {
             c.FillRect(x0, py, x1, py + 1, Palette::Fog);
             c.FillRect(x0, py + 5, x1, py + 6, Palette::Ink);
         }
+    // Warning lamps, a hazard sign and the control desk beside the core.
+    for (int lamp = 0; lamp < 2; ++lamp) {
+        double lx = lamp ? 176 : 34;
+        c.FillEllipse(lx, 30, 7, 7, Palette::Red.WithAlpha(60));
+        c.FillEllipse(lx, 30, 3, 3, Palette::Red);
+        c.Set(int(lx) - 1, 29, Palette::Pink);
+    }
+    c.FillPolygon({{160, 96}, {172, 74}, {184, 96}}, Palette::Ink);
+    c.FillPolygon({{162, 94.5}, {172, 77}, {182, 94.5}}, Palette::Yellow);
+    c.FillRect(171, 82, 173, 90, Palette::Ink);
+    c.FillRect(171, 91, 173, 93, Palette::Ink);
+    PixelEffects::ShadedBox(c, 140, 104, 206, 124, Palette::Steel, Palette::SteelLight, Palette::Slate);
+    c.FrameRect(140, 104, 206, 124, Palette::Ink);
+    SeededRandom buttons(14);
+    for (int i = 0; i < 12; ++i) {
+        Rgba lit = i % 3 == 0 ? Palette::Lime : (i % 3 == 1 ? Palette::Amber : Palette::Red);
+        c.FillRect(144 + (i % 6) * 10, 108 + (i / 6) * 7, 148 + (i % 6) * 10, 111 + (i / 6) * 7,
+                   buttons.Below(4) ? lit : Palette::Night);
+    }
+    c.FillRect(150, 96, 196, 104, Palette::Night);  // the screen, showing the core's trace
+    for (int x = 151; x < 195; ++x) c.Set(x, 100 + int(std::sin(x * 0.5) * 2.5), Palette::Cyan);
+    // Steam leaks from the pipe joints.
+    Canvas steam(kW, kH);
+    const PointF leaks[3] = {{40, 46}, {170, 76}, {26, 106}};
+    for (const PointF& leak : leaks)
+        for (int puff = 0; puff < 4; ++puff)
+            steam.FillEllipse(leak.x + puff * 3, leak.y - puff * 5, 3 + puff * 1.6, 2.5 + puff * 1.2,
+                              Palette::Pale.WithAlpha(90 - puff * 18));
+    c.Draw(PixelEffects::Blurred(steam, 1, 1), 0, 0);
     // A catwalk in front, with its railing and hazard edge.
     c.FillRect(0, 138, kW, 150, Palette::Ink);
     for (int x = 0; x < kW; ++x) c.Set(x, 138, (x / 4) % 2 ? Palette::Yellow : Palette::Ink);

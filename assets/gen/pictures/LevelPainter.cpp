@@ -184,14 +184,19 @@ Canvas LevelPainter::PaintRoof(int widthPx, int heightPx, Roof roof, uint32_t se
                 p = (x % 4 < 2) ? Mix(Palette::SteelLight, Palette::Steel, n)
                                 : Mix(Palette::Steel, Palette::Slate, n);
             else if (roof == Roof::Glass)
-                p = ((x / 12 + y / 12) % 2 ? Palette::Navy : Palette::Blue).WithAlpha(200);
+                // Dark panes with a pale reflection running across them diagonally.
+                p = (((x + y) % 48) < 5 ? Mix(Palette::Navy, Palette::Pale, 0.35)
+                                        : Mix(Palette::Night, Palette::Navy, n))
+                        .WithAlpha(200);
             else
                 p = Mix(Palette::Night, Palette::Slate, n);
             if (roof != Roof::Glass && noise.Hash(x, y) > 0.992) p = Palette::RustDark;
             c.Set(x, y, p);
         }
-    if (roof == Roof::Glass)
-        for (int x = 0; x < widthPx; x += 12) c.FillRect(x, 0, x + 1, heightPx, Palette::Steel);
+    if (roof == Roof::Glass) {
+        for (int x = 0; x < widthPx; x += 16) c.FillRect(x, 0, x + 1, heightPx, Palette::Steel);
+        for (int y = 0; y < heightPx; y += 24) c.FillRect(0, y, widthPx, y + 1, Palette::Steel);
+    }
     // A bevelled rim lit from the top-left, and a couple of vents.
     c.FillRect(0, 0, widthPx, 1, Palette::Fog);
     c.FillRect(0, 0, 1, heightPx, Palette::Fog);
