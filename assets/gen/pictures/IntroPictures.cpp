@@ -32,13 +32,22 @@ void PaintPortrait(Canvas& s, int ox, bool mouthOpen, const PortraitLight& light
     s.FillPolygon({{ox + 6.0, 66}, {ox + 18.0, 58}, {ox + 24.0, 72}, {ox + 10.0, 90}, {ox + 4.0, 90}},
                   Palette::Moss);
     s.FillPolygon({{ox + 18.0, 56}, {ox + 24.0, 70}, {ox + 30.0, 60}}, Palette::Green);
+    s.PixelLine(ox + 19, 58, ox + 24, 69, Palette::Lime);  // the lit edge of the collar
+    for (int b = 0; b < 2; ++b)
+        s.FillRect(ox + 21 - b * 3, 76 + b * 8, ox + 23 - b * 3, 78 + b * 8, Palette::Tan);
+    s.FillRect(ox + 40, 72, ox + 50, 77, Palette::Orange);  // the resistance armband
+    s.FillRect(ox + 40, 72, ox + 50, 73, Palette::Amber);
     s.FillRect(ox + 25, 46, ox + 37, 60, Palette::SkinDark);
     PixelEffects::ShadedEllipse(s, ox + 30, 30, 14.5, 19, Palette::Skin, Palette::Sand, Palette::SkinDark);
     s.FillEllipse(ox + 42, 32, 3, 5, Palette::SkinDark);  // the ear
-    // Grey hair round the back of the head; the crown is bald.
-    for (int y = 18; y < 44; ++y)
-        for (int x = ox + 36; x < ox + 46; ++x)
-            if (s.IsOpaque(x, y) && (x + y) % 3 != 0) s.Set(x, y, y < 22 ? Palette::Fog : Palette::Pale);
+    // Grey hair round the back of the head, combed back in strands; the crown is bald.
+    for (int y = 17; y < 44; ++y)
+        for (int x = ox + 35; x < ox + 46; ++x)
+            if (s.IsOpaque(x, y)) s.Set(x, y, (x + y / 3) % 3 == 0 ? Palette::Fog : Palette::Pale);
+    // A hollow cheek under the cheekbone.
+    for (int y = 33; y < 40; ++y)
+        for (int x = ox + 25; x < ox + 34; ++x)
+            if (s.IsOpaque(x, y) && PixelEffects::DitherOn(x, y, 0.5)) s.Set(x, y, Palette::SkinDark);
     // The beard frames the mouth.
     s.FillPolygon({{ox + 15.0, 38}, {ox + 40.0, 38}, {ox + 38.0, 50}, {ox + 30.0, 57}, {ox + 18.0, 52}},
                   Palette::Fog);
@@ -55,9 +64,13 @@ void PaintPortrait(Canvas& s, int ox, bool mouthOpen, const PortraitLight& light
     int browDrop = light.troubled ? 2 : 0;
     s.PixelLine(ox + 16, 23 + browDrop, ox + 27, 22, Palette::Fog);
     s.PixelLine(ox + 16, 24 + browDrop, ox + 27, 23, Palette::Steel);
-    s.FillEllipse(ox + 22, 28, 4.2, 4.0, Palette::Ink);
-    s.FillEllipse(ox + 22, 28, 3.0, 2.8, light.troubled ? Palette::Red.WithAlpha(200) : Palette::Navy);
-    s.Set(ox + 21, 27, Palette::White);
+    // Round glasses: a dark rim, a pale lens and the eye behind it.
+    s.FillEllipse(ox + 22, 28, 4.4, 4.2, Palette::Ink);
+    s.FillEllipse(ox + 22, 28, 3.2, 3.0, Mix(Palette::Pale, Palette::Skin, 0.4));
+    s.FillRect(ox + 20, 28, ox + 23, 30, light.troubled ? Palette::Red : Palette::Night);
+    s.Set(ox + 20, 28, light.troubled ? Palette::Yellow : Palette::Navy);
+    s.Set(ox + 21, 26, Palette::White);
+    s.Set(ox + 22, 26, Palette::White);
     s.PixelLine(ox + 26, 28, ox + 40, 30, Palette::Ink);    // the arm of the glasses
     if (light.troubled) s.Set(ox + 33, 18, Palette::Cyan);  // a drop of sweat
     // Light from the top-left; the second picture adds a red glow from behind.
