@@ -1,7 +1,9 @@
 #include "LevelPainter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "Palette.h"
 #include "PixelEffects.h"
@@ -12,6 +14,59 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr int kShadowPx = 6;
 }  // namespace
+
+namespace {
+// Reads one number of path data at `pos`, skipping white space and one comma before it.
+bool ReadNumber(const std::string& d, size_t& pos, double& value) {
+    while (pos < d.size() && (std::isspace(static_cast<unsigned char>(d[pos])) || d[pos] == ',')) ++pos;
+    if (pos >= d.size()) return false;
+    const char* start = d.c_str() + pos;
+    char* end = nullptr;
+    value = std::strtod(start, &end);
+    if (end == start) return false;
+    pos += size_t(end - start);
+    return true;
+}
+}  // namespace
+
+LevelPainter::Outline LevelPainter::OutlineFromSvgPath(const std::string& d) {
+    Outline loops;
+    std::vector<PointF> current;
+    PointF pen, start;
+    char command = 0;
+    size_t pos = 0;
+    while (true) {
+        while (pos < d.size() && (std::isspace(static_cast<unsigned char>(d[pos])) || d[pos] == ',')) ++pos;
+        if (pos >= d.size()) break;
+        if (std::isalpha(static_cast<unsigned char>(d[pos]))) command = d[pos++];
+        bool relative = std::islower(static_cast<unsigned char>(command));
+        char upper = char(std::toupper(static_cast<unsigned char>(command)));
+        if (upper == 'Z') {
+            if (!current.empty()) loops.push_back(current);
+            current.clear();
+            pen = start;
+            command = 0;
+            continue;
+        }
+        double a = 0, b = 0;
+        if (upper == 'M' || upper == 'L') {
+            if (!ReadNumber(d, pos, a) || !ReadNumber(d, pos, b)) break;
+            pen = relative ? PointF{pen.x + a, pen.y + b} : PointF{a, b};
+            if (upper == 'M' && current.empty()) start = pen;
+            current.push_back(pen);
+            if (upper == 'M') command = relative ? 'l' : 'L';  // later pairs are lines
+        } else if (upper == 'H' || upper == 'V') {
+            if (!ReadNumber(d, pos, a)) break;
+            if (upper == 'H') pen.x = relative ? pen.x + a : a;
+            if (upper == 'V') pen.y = relative ? pen.y + a : a;
+            current.push_back(pen);
+        } else {
+            break;  // curves and arcs have no place in a collision outline
+        }
+    }
+    if (current.size() >= 3) loops.push_back(current);
+    return loops;
+}
 
 LevelPainter::LevelPainter(int widthPx, int heightPx, uint32_t seed)
     : ground(widthPx, heightPx),

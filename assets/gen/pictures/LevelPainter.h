@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Canvas.h"
@@ -15,6 +16,11 @@ public:
     enum class Decal { Blood, Crack, Oil, Scorch, Drain, Arrow };
     enum class Roof { Corrugated, Tar, Glass };
     using Outline = std::vector<std::vector<PointF>>;
+
+    /// The loops of an SVG path's data in its straight-line commands (M, L, H, V, Z, upper
+    /// case absolute, lower case relative, with implicit repeats), as a level's hit.svg
+    /// holds them. Curves and other commands end the parse; an unclosed last loop is kept.
+    static Outline OutlineFromSvgPath(const std::string& pathData);
 
     /// A ground image of the given size in pixels; `seed` fixes every random detail.
     LevelPainter(int widthPx, int heightPx, uint32_t seed);
