@@ -156,16 +156,24 @@ Canvas PaintPalm() {
                          i % 3 == 0 ? Palette::RustDark : (i % 3 == 1 ? Palette::Rust : Palette::Clay));
     }
     const double cx = 37, cy = 30;
-    const double angles[7] = {-2.9, -2.3, -1.6, -0.9, -0.3, 0.5, 2.5};
-    for (int leaf = 0; leaf < 7; ++leaf) {
+    // Drooping leaves, each a spine with leaflets hanging off both sides, shorter to the tip.
+    const double angles[8] = {-2.9, -2.4, -1.95, -1.3, -0.85, -0.3, 0.35, 2.6};
+    for (int leaf = 0; leaf < 8; ++leaf) {
         double a = angles[leaf];
+        double reach = leaf % 2 ? 27 : 31;
         double px = cx, py = cy;
-        for (int s = 1; s <= 14; ++s) {
-            double t = s / 14.0;
-            double x = cx + std::cos(a) * 27 * t, y = cy + std::sin(a) * 20 * t + 16 * t * t;
-            palm.Line(px, py, x, y, t < 0.5 ? Palette::Green : Palette::Moss, 4.0 * (1 - t) + 1.2);
-            // Fronds hang off the lower side of each leaf.
-            if (s % 2 == 0) palm.Line(x, y, x + std::cos(a) * 2, y + 4 * (1 - t * 0.5), Palette::Swamp, 1.0);
+        for (int step = 1; step <= 16; ++step) {
+            double t = step / 16.0;
+            double x = cx + std::cos(a) * reach * t, y = cy + std::sin(a) * reach * 0.6 * t + 20 * t * t;
+            double dx = x - px, dy = y - py, len = std::max(0.001, std::hypot(dx, dy));
+            double nx = -dy / len, ny = dx / len;
+            double leaflet = 5.0 * (1 - t) + 1.0;
+            for (int side = -1; side <= 1 && step % 2 == 0; side += 2) {
+                Rgba colour = side < 0 ? Palette::Green : Palette::Moss;
+                palm.Line(x, y, x + nx * leaflet * side - dx * 0.8,
+                          y + ny * leaflet * side - dy * 0.8 + leaflet * 0.5, colour, 1.2);
+            }
+            palm.Line(px, py, x, y, Palette::Lime, 1.4 * (1 - t) + 0.8);
             px = x;
             py = y;
         }
