@@ -63,13 +63,21 @@ void PaintSmokeAndFire(Canvas& c) {
             if (PixelEffects::DitherOn(x, y, std::min(1.0, density * 1.4)))
                 c.Blend(x, y, smoke.WithAlpha(200));
         }
-    c.FillEllipse(kTowerX, 128, 22, 10, Palette::Orange.WithAlpha(70));
-    c.FillEllipse(kTowerX, 128, 12, 5, Palette::Amber.WithAlpha(150));
+    // Tongues of fire licking up from the ragged break, over a faint glow.
+    Canvas glow(kW, kH);
+    glow.FillEllipse(kTowerX, 126, 26, 14, Palette::Orange.WithAlpha(60));
+    c.Draw(PixelEffects::Blurred(glow, 4, 2), 0, 0);
     SeededRandom random(46);
-    for (int i = 0; i < 30; ++i) {
-        int fx = int(kTowerX) - 14 + random.Below(29), fy = 122 + random.Below(10);
-        c.Set(fx, fy, random.Below(2) ? Palette::Yellow : Palette::Orange);
+    for (int i = 0; i < 9; ++i) {
+        double fx = kTowerX - 15 + i * 3.6 + random.Range(-1, 1), base = 131 + random.Range(-2, 2);
+        double height = random.Range(6, 14);
+        c.FillPolygon({{fx - 2.5, base}, {fx + 2.5, base}, {fx + random.Range(-1.5, 1.5), base - height}},
+                      Palette::Red);
+        c.FillPolygon({{fx - 1.5, base}, {fx + 1.5, base}, {fx, base - height * 0.65}}, Palette::Orange);
+        c.FillPolygon({{fx - 0.8, base}, {fx + 0.8, base}, {fx, base - height * 0.35}}, Palette::Yellow);
     }
+    for (int i = 0; i < 14; ++i)
+        c.Set(int(kTowerX) - 16 + random.Below(33), 104 + random.Below(20), Palette::Amber);
 }
 
 void PaintRoad(Canvas& c) {
