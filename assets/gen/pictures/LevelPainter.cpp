@@ -13,6 +13,8 @@
 namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr int kShadowPx = 6;
+// Rows of wall face shown above the floor where a wall stands to the north of it.
+constexpr int kFacePx = 5;
 }  // namespace
 
 namespace {
@@ -146,6 +148,24 @@ void LevelPainter::PaintFloorArea(const std::vector<PointF>& area, Floor floor, 
     PaintEdgesAndShadows();
 }
 
+int LevelPainter::FaceDepth(int x, int y) const {
+    for (int k = 1; k <= kFacePx; ++k)
+        if (IsWalkable(x, y + k)) return k;
+    return 0;
+}
+
+Rgba LevelPainter::FacePixel(int x, int y, int depth) const {
+    // The south face of a wall seen at a slant: a lit coping on top, brick courses, and a
+    // dark foot where it meets the floor.
+    if (depth == kFacePx) return Mix(Palette::Steel, Palette::Fog, 0.5);
+    if (depth == 1) return Palette::RustDark;
+    bool upperCourse = depth > 3;
+    bool mortar = depth == 3 || (x + (upperCourse ? 3 : 0)) % 6 == 0;
+    if (mortar) return Mix(Palette::RustDark, Palette::Ink, 0.3);
+    ValueNoise noise(seed + 2);
+    return Mix(Palette::RustDark, Palette::Rust, 0.4 + noise.Hash(x / 6, y) * 0.5);
+}
+
 void LevelPainter::PaintEdgesAndShadows() {
     Canvas before = ground;
     for (int y = 0; y < ground.Height(); ++y)
@@ -157,6 +177,11 @@ void LevelPainter::PaintEdgesAndShadows() {
                         ground.Set(x, y, Mix(before.Get(x, y), Palette::Ink, 0.55 - d * 0.05));
                         break;
                     }
+                continue;
+            }
+            int depth = FaceDepth(x, y);
+            if (depth > 0) {
+                ground.Set(x, y, FacePixel(x, y, depth));
                 continue;
             }
             bool floorRight = IsWalkable(x + 1, y) || IsWalkable(x, y + 1);
