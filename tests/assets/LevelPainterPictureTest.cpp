@@ -107,3 +107,17 @@ TEST(LevelPainterPicture, OutlinesComeFromSvgPathData) {
     byHand.PaintGround(RoomWithPillar(), LevelPainter::Floor::Tiles);
     EXPECT_EQ(fromSvg.Ground().Pixels(), byHand.Ground().Pixels());
 }
+
+TEST(LevelPainterPicture, WallsFacingSouthShowAFaceAboveTheFloor) {
+    LevelPainter painter(200, 150, 7);
+    painter.PaintGround(RoomWithPillar(), LevelPainter::Floor::Concrete);
+    const Canvas& g = painter.Ground();
+    // The pillar spans rows 50..89: its last rows are its south face, its middle is its top.
+    Rgba top = g.Get(100, 70), foot = g.Get(100, 89), coping = g.Get(100, 85);
+    EXPECT_FALSE(painter.IsWalkable(100, 89));
+    EXPECT_NE(foot, top);
+    EXPECT_NE(coping, top);
+    EXPECT_NE(foot, coping);
+    // The north side of the pillar has no face: above it lies floor, below it the top.
+    EXPECT_NE(g.Get(100, 52), coping);
+}
