@@ -11,13 +11,13 @@ class AbstractGame {
 public:
     virtual ~AbstractGame() = default;
     /// Once, before the window exists: fill in the settings.
-    virtual void Initialize(GameSettings& settings) {}
+    virtual void Initialize(GameSettings& /*settings*/) {}
     /// Once, after the window, drawing device and physics world exist.
     virtual void Start() {}
     /// Once, after the loop has stopped and before the physics world is destroyed.
     virtual void End() {}
     /// Once per frame with (0, 0, window width, window height).
-    virtual void Paint(Rect rect) {}
+    virtual void Paint(Rect /*rect*/) {}
     /// Once per fixed step; `deltaTime` in seconds.
-    virtual void Tick(double deltaTime) {}
+    virtual void Tick(double /*deltaTime*/) {}
 };

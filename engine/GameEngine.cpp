@@ -1,6 +1,7 @@
 #include "engine/GameEngine.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "engine/Bitmap.h"
@@ -48,6 +49,20 @@ GameEngine::GameEngine(std::unique_ptr<Platform> platform) : m_Platform(std::mov
     m_Contacts = std::make_unique<ContactDispatcher>();
 }
 
+void GameEngine::StartMediaLibraries() {
+    // The title is still empty here, and so is the boxes' caption.
+    switch (m_Platform->StartMediaLibraries()) {
+        case Platform::MediaLibrary::Video:
+            FatalError(m_Title, String("Create D2D Factory Failed"));
+        case Platform::MediaLibrary::Images:
+            FatalError(m_Title, String("Create WIC Factory Failed"));
+        case Platform::MediaLibrary::Text:
+            FatalError(m_Title, String("Create WRITE Factory Failed"));
+        case Platform::MediaLibrary::None:
+            break;
+    }
+}
+
 GameEngine::~GameEngine() {
     // Free in the order the resources depend on each other: the game (and every bitmap,
     // font and sound it holds) before the device and the mixer.
@@ -73,6 +88,7 @@ int GameEngine::Run() {
 }
 
 bool GameEngine::StartUp() {
+    StartMediaLibraries();
     m_Timer = std::make_unique<PrecisionTimer>(*m_Platform);
     m_Timer->Reset();
 
@@ -391,7 +407,7 @@ bool GameEngine::DrawBitmap(const Bitmap* bitmap, double x, double y, double sou
                             double sourceRight, double sourceBottom) {
     if (!bitmap) {
         ShowNoBox(String(kNullBitmapDrawText));
-        m_Platform->Exit(-1);
+        ExitProcess(-1);
     }
     if (!m_PaintingAllowed) return false;
     m_Device->DrawTexture(bitmap->GetTexture(), x, y, sourceLeft, sourceTop, sourceRight, sourceBottom,
@@ -435,7 +451,12 @@ void GameEngine::ShowNoBox(const String& text) {
 
 void GameEngine::FatalError(const String& caption, const String& text, int code) {
     m_Platform->ShowMessageBox(caption.ToUtf8(), text.ToUtf8(), MessageBoxIcon::Error);
+    ExitProcess(code);
+}
+
+void GameEngine::ExitProcess(int code) {
     m_Platform->Exit(code);
+    std::abort();  // a platform's Exit never returns
 }
 
 void GameEngine::Print(const String& text) { m_Platform->WriteOutput(text.ToUtf8()); }

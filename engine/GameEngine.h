@@ -113,6 +113,8 @@ public:
     void ShowNoBox(const String& text);
     /// A box, then the process ends with `code` (a resource that could not be made).
     [[noreturn]] void FatalError(const String& caption, const String& text, int code = -1);
+    /// Ends the process with `code` (after a box the caller has shown).
+    [[noreturn]] void ExitProcess(int code);
 
     /// The console log: one line of text on standard output (no line break added).
     void Print(const String& text);
@@ -149,6 +151,7 @@ public:
 
 private:
     explicit GameEngine(std::unique_ptr<Platform> platform);
+    void StartMediaLibraries();
     void ApplySettings(const GameSettings& settings);
     bool OpenWindow();
     bool CreateDeviceResources();

@@ -38,6 +38,10 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
+    /// The media libraries behind windows, pictures and text. Returns what failed first.
+    enum class MediaLibrary { None, Video, Images, Text };
+    virtual MediaLibrary StartMediaLibraries() = 0;
+
     /// Opens the one window. Full screen covers the display; otherwise the client area is
     /// width x height, centred. False when no window could be made.
     virtual bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) = 0;
@@ -68,7 +72,8 @@ public:
     virtual void SetCursorClipped(bool clipped) = 0;
     virtual void WarpCursor(int x, int y) = 0;
 
-    /// A modal message box; every backend also writes it to standard error.
+    /// A modal message box; the desktop backend also writes it to standard error, the
+    /// headless one records it.
     virtual void ShowMessageBox(const std::string& caption, const std::string& text, MessageBoxIcon icon) = 0;
     /// Ends the process with `code`. The headless backend throws `PlatformExit` instead.
     [[noreturn]] virtual void Exit(int code) = 0;

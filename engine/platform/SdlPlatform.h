@@ -1,4 +1,6 @@
 #pragma once
+#include <deque>
+
 #include "engine/platform/Platform.h"
 
 struct SDL_Window;
@@ -9,6 +11,7 @@ public:
     SdlPlatform();
     ~SdlPlatform() override;
 
+    MediaLibrary StartMediaLibraries() override;
     bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override;
     void SetWindowed(int x, int y, int width, int height) override;
     void GetClientSize(int& width, int& height) override;
@@ -35,12 +38,12 @@ public:
     uint32_t GetTickCountMs() override;
 
 private:
-    /// Turns one SDL event into engine events or key-table changes; true when `out` is set.
-    bool Translate(const union SDL_Event& sdlEvent, PlatformEvent& out);
+    /// Turns one SDL event into engine events (queued) or key-table changes.
+    void Translate(const union SDL_Event& sdlEvent);
     void SetKey(int virtualKey, bool down);
 
     SDL_Window* m_Window = nullptr;
     uint8_t m_Keys[256] = {};
-    bool m_HavePendingEvent = false;
-    PlatformEvent m_PendingEvent;
+    std::deque<PlatformEvent> m_Pending;
+    int m_BackBufferWidth = 0, m_BackBufferHeight = 0;
 };

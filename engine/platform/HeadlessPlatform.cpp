@@ -1,0 +1,136 @@
+#include "engine/platform/HeadlessPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/platform/NullAudioOutput.h"
+#include "engine/platform/SdlRenderDevice.h"
+
+HeadlessPlatform::HeadlessPlatform() = default;
+
+HeadlessPlatform::~HeadlessPlatform() {
+    if (m_Window) SDL_DestroyWindow(m_Window);
+    if (m_VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (m_TextStarted) TTF_Quit();
+}
+
+Platform::MediaLibrary HeadlessPlatform::StartMediaLibraries() {
+    if (m_FailingLibrary != MediaLibrary::None) return m_FailingLibrary;
+    // Video starts with the window, so an engine can be made without a display.
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return MediaLibrary::Images;
+    if (TTF_Init() != 0) return MediaLibrary::Text;
+    m_TextStarted = true;
+    return MediaLibrary::None;
+}
+
+bool HeadlessPlatform::OpenWindow(const std::string& title, int width, int height, bool fullScreen) {
+    ++m_OpenWindowCount;
+    m_OpenedFullScreen = fullScreen;
+    if (m_FailWindowOpen) return false;
+    // No X server in tests: SDL draws into memory through EGL.
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!m_VideoStarted) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        m_VideoStarted = true;
+    }
+    m_Window = SDL_CreateWindow(title.c_str(), 0, 0, width, height, SDL_WINDOW_HIDDEN);
+    if (m_Window == nullptr) return false;
+    m_ClientWidth = width;
+    m_ClientHeight = height;
+    // A desktop window is activated when it first appears; so is this one.
+    QueueEvent(PlatformEventType::Activate);
+    return true;
+}
+
+void HeadlessPlatform::SetWindowed(int, int, int width, int height) {
+    m_ClientWidth = width;
+    m_ClientHeight = height;
+}
+
+void HeadlessPlatform::GetClientSize(int& width, int& height) {
+    width = m_ClientWidth;
+    height = m_ClientHeight;
+}
+
+std::unique_ptr<SdlRenderDevice> HeadlessPlatform::CreateRenderDevice(int backBufferWidth, int backBufferHeight,
+                                                                      bool, std::string& error) {
+    if (m_FailRenderDevice) {
+        error = "render device refused by the test";
+        return nullptr;
+    }
+    // Vsync off: presenting must never wait for a display that does not exist.
+    return SdlRenderDevice::Create(m_Window, backBufferWidth, backBufferHeight, false, error);
+}
+
+std::unique_ptr<AudioOutput> HeadlessPlatform::CreateAudioOutput() {
+    auto output = std::make_unique<NullAudioOutput>();
+    m_AudioOutput = output.get();
+    return output;
+}
+
+bool HeadlessPlatform::PollEvent(PlatformEvent& event) {
+    if (m_Events.empty()) return false;
+    event = m_Events.front();
+    m_Events.pop_front();
+    return true;
+}
+
+void HeadlessPlatform::PostQuit(int code) { QueueEvent(PlatformEventType::Quit, code); }
+
+void HeadlessPlatform::GetKeyboardState(uint8_t keys[256]) {
+    const KeyTable* table = &m_Keys;
+    KeyTable scripted;
+    if (!m_ScriptedKeys.empty()) {
+        scripted = m_ScriptedKeys.front();
+        m_ScriptedKeys.pop_front();
+        table = &scripted;
+    }
+    for (int i = 0; i < 256; ++i) keys[i] = (*table)[i];
+}
+
+bool HeadlessPlatform::GetCursorPosition(int& x, int& y) {
+    x = m_MouseX;
+    y = m_MouseY;
+    return true;
+}
+
+void HeadlessPlatform::WarpCursor(int x, int y) { SetMousePosition(x, y); }
+
+void HeadlessPlatform::ShowMessageBox(const std::string& caption, const std::string& text, MessageBoxIcon icon) {
+    m_MessageBoxes.push_back({caption, text, icon});
+}
+
+void HeadlessPlatform::Exit(int code) {
+    m_ExitCodes.push_back(code);
+    throw PlatformExit{code};
+}
+
+void HeadlessPlatform::WriteOutput(const std::string& text) { m_Output += text; }
+
+int64_t HeadlessPlatform::GetCounter() {
+    int64_t now = m_Now;
+    m_Now += m_AutoAdvance;
+    return now;
+}
+
+void HeadlessPlatform::AdvanceTime(double seconds) {
+    m_Now += static_cast<int64_t>(std::ceil(seconds * kCountsPerSecond));
+}
+
+void HeadlessPlatform::SetClockAutoAdvance(double seconds) {
+    m_AutoAdvance = static_cast<int64_t>(std::ceil(seconds * kCountsPerSecond));
+}
+
+void HeadlessPlatform::SetKeyDown(int virtualKey, bool down) {
+    if (virtualKey >= 0 && virtualKey < 256) m_Keys[virtualKey] = down ? 0x80 : 0;
+}
+
+void HeadlessPlatform::SetMousePosition(int x, int y) {
+    m_MouseX = x;
+    m_MouseY = y;
+}
