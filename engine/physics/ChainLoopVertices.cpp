@@ -13,7 +13,10 @@ bool ChainLoopVertices::Prepare(const std::vector<Vector2d>& pointsPx, std::vect
 
     vertices.reserve(count);
     for (size_t i = 0; i < count; ++i) {
-        if (!IsUsable(pointsPx[i])) return false;
+        if (!IsUsable(pointsPx[i])) {
+            vertices.clear();
+            return false;
+        }
         b2Vec2 vertex = PixelsToMetres(pointsPx[i].x, pointsPx[i].y);
         if (!vertices.empty() && TooClose(vertices.back(), vertex)) continue;
         vertices.push_back(vertex);

@@ -172,6 +172,7 @@ bool PhysicsActor::Raycast(const Vector2d& p1Px, const Vector2d& p2Px, Vector2d&
     input.maxFraction = 1.0f;
     b2RayCastOutput nearest;
     nearest.fraction = std::numeric_limits<float>::max();
+    nearest.normal.SetZero();
     for (b2Fixture* fixture = m_Body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
             b2RayCastOutput output;
