@@ -80,9 +80,9 @@ struct FailureCase {
     const char* messagePrefix;
 };
 
-class SVGParserFailure : public testing::TestWithParam<FailureCase> {};
+class SVGParserUnreadable : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(SVGParserFailure, ReportsTheFileAndLoadsNothing) {
+TEST_P(SVGParserUnreadable, ReportsTheFileAndLoadsNothing) {
     const FailureCase& c = GetParam();
     std::string path = kFixtures + c.file;
     LoadResult result = Load(path);
@@ -91,7 +91,7 @@ TEST_P(SVGParserFailure, ReportsTheFileAndLoadsNothing) {
     EXPECT_EQ(result.messages, std::vector<std::string>{c.messagePrefix + path});
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SVGParserFailure,
+INSTANTIATE_TEST_SUITE_P(Files, SVGParserUnreadable,
                          testing::Values(FailureCase{"missing.svg", "Failed to load geometry from file "},
                                          FailureCase{"empty.svg", "Malformed geometry information in file "},
                                          FailureCase{"no_path.svg", "Malformed geometry information in file "}));
