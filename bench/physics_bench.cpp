@@ -45,15 +45,18 @@ struct PartSpec {
     double x, y, w, h;
     bool circle;
 };
-constexpr PartSpec kParts[7] = {{0, 0, 12, 14, false},  {0, -12, 5, 0, true},    {8, -2, 4, 14, false},
-                                {-8, -2, 4, 14, false}, {-3, 15, 4, 15, false},  {3, 15, 4, 15, false},
+constexpr PartSpec kParts[7] = {{0, 0, 12, 14, false},  {0, -12, 5, 0, true},   {8, -2, 4, 14, false},
+                                {-8, -2, 4, 14, false}, {-3, 15, 4, 15, false}, {3, 15, 4, 15, false},
                                 {10, 10, 16, 8, false}};
 struct JointSpec {
     int a, b;
     double ax, ay, bx, by;
 };
-constexpr JointSpec kJoints[5] = {{0, 1, 0, -7, 0, 5},  {0, 2, 6, -5, 0, -7}, {0, 3, -6, -5, 0, -7},
-                                  {0, 4, -3, 6, 0, -7}, {0, 5, 3, 6, 0, -7}};
+constexpr JointSpec kJoints[5] = {{0, 1, 0, -7, 0, 5},
+                                  {0, 2, 6, -5, 0, -7},
+                                  {0, 3, -6, -5, 0, -7},
+                                  {0, 4, -3, 6, 0, -7},
+                                  {0, 5, 3, 6, 0, -7}};
 
 struct Layout {
     std::vector<std::vector<Vector2d>> outline;
@@ -85,19 +88,31 @@ Layout MakeLayout() {
     Layout layout;
     // 240 vertices of outer wall and four pillars of 40: a 400-vertex outline.
     layout.outline.push_back(JaggedRectangle(0, 0, 2400, 1600, 60, random));
-    for (int i = 0; i < 4; ++i) layout.outline.push_back(JaggedRectangle(400 + i * 450, 600, 150, 300, 10, random));
+    for (int i = 0; i < 4; ++i)
+        layout.outline.push_back(JaggedRectangle(400 + i * 450, 600, 150, 300, 10, random));
     std::uniform_real_distribution<double> x(60, 2340), y(60, 560), speed(-250, 250), angle(0, 6.28);
     for (int i = 0; i < 60; ++i) {
-        layout.props.push_back({{x(random), y(random)}, {speed(random), speed(random)}, angle(random), i % 3 == 0,
-                                i % 3 == 0 ? 14.0 : 28.0, CollisionCategory::Prop, CollisionMask::Prop});
+        layout.props.push_back({{x(random), y(random)},
+                                {speed(random), speed(random)},
+                                angle(random),
+                                i % 3 == 0,
+                                i % 3 == 0 ? 14.0 : 28.0,
+                                CollisionCategory::Prop,
+                                CollisionMask::Prop});
     }
     std::uniform_real_distribution<double> lowerY(960, 1540);
     for (int i = 0; i < 20; ++i) {
-        layout.enemies.push_back({{x(random), lowerY(random)}, {speed(random), speed(random)}, 0, true, 12,
-                                  CollisionCategory::Enemy, CollisionMask::Enemy});
+        layout.enemies.push_back({{x(random), lowerY(random)},
+                                  {speed(random), speed(random)},
+                                  0,
+                                  true,
+                                  12,
+                                  CollisionCategory::Enemy,
+                                  CollisionMask::Enemy});
     }
     layout.player = {{1200, 940}, {0, 0}, 0, true, 12, CollisionCategory::Player, CollisionMask::Player};
-    for (int i = 0; i < 10; ++i) layout.ragdolls.push_back({{200.0 + i * 220, 1100}, {speed(random), speed(random)}});
+    for (int i = 0; i < 10; ++i)
+        layout.ragdolls.push_back({{200.0 + i * 220, 1100}, {speed(random), speed(random)}});
     return layout;
 }
 
@@ -161,7 +176,8 @@ private:
     void AddRagdoll(const RagdollSpec& spec) {
         std::vector<PhysicsActor*> parts;
         for (const PartSpec& part : kParts) {
-            auto actor = std::make_unique<PhysicsActor>(spec.originPx + Vector2d(part.x, part.y), 0, b2_dynamicBody);
+            auto actor =
+                std::make_unique<PhysicsActor>(spec.originPx + Vector2d(part.x, part.y), 0, b2_dynamicBody);
             if (part.circle) {
                 actor->AddCircleFixture(part.w, 0, 0, 0, 0.7, 1);
             } else {
@@ -173,8 +189,8 @@ private:
             m_RagdollParts.push_back(std::move(actor));
         }
         for (const JointSpec& joint : kJoints) {
-            m_Joints.push_back(std::make_unique<PhysicsRevoluteJoint>(parts[joint.a], parts[joint.b], joint.ax,
-                                                                      joint.ay, joint.bx, joint.by, 0.0));
+            m_Joints.push_back(std::make_unique<PhysicsRevoluteJoint>(
+                parts[joint.a], parts[joint.b], joint.ax, joint.ay, joint.bx, joint.by, 0.0));
         }
     }
 
@@ -237,8 +253,8 @@ private:
         return m_World.CreateBody(&def);
     }
 
-    static void AddFixture(b2Body* body, bool circle, double wPx, double hPx, float restitution, float friction,
-                           uint16_t category, uint16_t mask) {
+    static void AddFixture(b2Body* body, bool circle, double wPx, double hPx, float restitution,
+                           float friction, uint16_t category, uint16_t mask) {
         b2CircleShape disc;
         b2PolygonShape box;
         b2FixtureDef def;

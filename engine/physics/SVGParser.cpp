@@ -16,10 +16,15 @@ bool SVGParser::LoadGeometry(const String& filePath, std::vector<SVGPathReader::
         Show("Failed to load geometry from file " + path);
         return false;
     }
+    return ParseGeometryText(text, path, chains);
+}
+
+bool SVGParser::ParseGeometryText(std::string_view text, const std::string& filePath,
+                                  std::vector<SVGPathReader::PointList>& chains) {
     std::string_view transform = FindTransformValue(text);
     std::string_view pathData;
     if (!FindPathData(text, pathData)) {
-        Show("Malformed geometry information in file " + path);
+        Show("Malformed geometry information in file " + filePath);
         return false;
     }
     CheckTransform(transform);

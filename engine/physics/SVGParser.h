@@ -22,6 +22,9 @@ public:
     /// its path data parsed; false after "Failed to load geometry from file ..." or
     /// "Malformed geometry information in file ...". A transform is reported but not applied.
     bool LoadGeometry(const String& filePath, std::vector<SVGPathReader::PointList>& chains);
+    /// The steps after reading: `text` is the file's lines joined, `filePath` names it in messages.
+    bool ParseGeometryText(std::string_view text, const std::string& filePath,
+                           std::vector<SVGPathReader::PointList>& chains);
 
 private:
     static bool ReadJoinedLines(const std::string& path, std::string& text);

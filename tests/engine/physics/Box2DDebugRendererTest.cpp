@@ -1,10 +1,9 @@
-#include "engine/physics/Box2DDebugRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "engine/physics/Box2DDebugRenderer.h"
 #include "support/HeadlessEngine.h"
 
 namespace {

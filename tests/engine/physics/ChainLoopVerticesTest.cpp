@@ -1,9 +1,9 @@
-#include "engine/physics/ChainLoopVertices.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
+
+#include "engine/physics/ChainLoopVertices.h"
 
 namespace {
 using Points = std::vector<Vector2d>;
@@ -48,7 +48,8 @@ TEST(ChainLoopVertices, NoEdgeOfTheLoopIsShorterThanTheLinearSlop) {
     std::vector<b2Vec2> vertices;
     ASSERT_TRUE(ChainLoopVertices::Prepare({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0.4}}, vertices));
     for (size_t i = 0; i < vertices.size(); ++i) {
-        EXPECT_GT(b2DistanceSquared(vertices[i], vertices[(i + 1) % vertices.size()]), b2_linearSlop * b2_linearSlop);
+        EXPECT_GT(b2DistanceSquared(vertices[i], vertices[(i + 1) % vertices.size()]),
+                  b2_linearSlop * b2_linearSlop);
     }
     EXPECT_EQ(vertices.size(), 4u);
 }

@@ -1,5 +1,3 @@
-#include "engine/physics/ContactDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 
 #include "PhysicsTestWorld.h"
 #include "engine/physics/CollisionCategories.h"
+#include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/ContactListener.h"
 
 namespace {
@@ -29,7 +28,9 @@ public:
         m_Log.push_back({"begin", this, own, other, 0});
         if (onBegin) onBegin();
     }
-    void EndContact(PhysicsActor* own, PhysicsActor* other) override { m_Log.push_back({"end", this, own, other, 0}); }
+    void EndContact(PhysicsActor* own, PhysicsActor* other) override {
+        m_Log.push_back({"end", this, own, other, 0});
+    }
     void ContactImpulse(PhysicsActor* own, double impulse) override {
         m_Log.push_back({"impulse", this, own, nullptr, impulse});
         if (onImpulse) onImpulse();
@@ -118,7 +119,8 @@ struct ImpulseCase {
     bool reported;
 };
 
-class ContactDispatcherImpulse : public ContactDispatcherTest, public testing::WithParamInterface<ImpulseCase> {};
+class ContactDispatcherImpulse : public ContactDispatcherTest,
+                                 public testing::WithParamInterface<ImpulseCase> {};
 
 TEST_P(ContactDispatcherImpulse, SumsTheManifoldsNormalImpulsesAgainstTheThreshold) {
     const ImpulseCase& c = GetParam();
@@ -137,19 +139,22 @@ TEST_P(ContactDispatcherImpulse, SumsTheManifoldsNormalImpulsesAgainstTheThresho
     ASSERT_EQ(Dispatcher().GetImpulseQueue().size(), before + (c.reported ? 1 : 0));
     if (c.reported) {
         const ContactDispatcher::ImpulseRecord& record = Dispatcher().GetImpulseQueue().back();
-        EXPECT_DOUBLE_EQ(record.impulseA, static_cast<double>(c.first) + (c.pointCount == 2 ? c.second : 0.0f));
+        EXPECT_DOUBLE_EQ(record.impulseA,
+                         static_cast<double>(c.first) + (c.pointCount == 2 ? c.second : 0.0f));
         EXPECT_EQ(record.impulseA, record.impulseB);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sums, ContactDispatcherImpulse,
-    testing::Values(ImpulseCase{"ExactlyTheThreshold", 1, 1e-5f, 0, false},
-                    ImpulseCase{"TwoHalvesOfTheThreshold", 2, 0.5e-5f, 0.5e-5f, false},
-                    ImpulseCase{"JustAbove", 1, 1.1e-5f, 0, true}, ImpulseCase{"TwoPoints", 2, 0.25f, 0.5f, true},
-                    ImpulseCase{"SecondIgnoredWithOnePoint", 1, 0, 0.5f, false},
-                    ImpulseCase{"NoPoints", 0, 0.5f, 0.5f, false}),
-    [](const testing::TestParamInfo<ImpulseCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sums, ContactDispatcherImpulse,
+                         testing::Values(ImpulseCase{"ExactlyTheThreshold", 1, 1e-5f, 0, false},
+                                         ImpulseCase{"TwoHalvesOfTheThreshold", 2, 0.5e-5f, 0.5e-5f, false},
+                                         ImpulseCase{"JustAbove", 1, 1.1e-5f, 0, true},
+                                         ImpulseCase{"TwoPoints", 2, 0.25f, 0.5f, true},
+                                         ImpulseCase{"SecondIgnoredWithOnePoint", 1, 0, 0.5f, false},
+                                         ImpulseCase{"NoPoints", 0, 0.5f, 0.5f, false}),
+                         [](const testing::TestParamInfo<ImpulseCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct FilterCase {
     const char* name;
@@ -157,7 +162,8 @@ struct FilterCase {
     bool collide;
 };
 
-class ContactDispatcherCategories : public ContactDispatcherTest, public testing::WithParamInterface<FilterCase> {};
+class ContactDispatcherCategories : public ContactDispatcherTest,
+                                    public testing::WithParamInterface<FilterCase> {};
 
 TEST_P(ContactDispatcherCategories, PairsTouchOnlyWhenEachIsInTheOthersMask) {
     const FilterCase& c = GetParam();
@@ -176,20 +182,21 @@ TEST_P(ContactDispatcherCategories, PairsTouchOnlyWhenEachIsInTheOthersMask) {
 using namespace CollisionCategory;
 INSTANTIATE_TEST_SUITE_P(
     Table, ContactDispatcherCategories,
-    testing::Values(FilterCase{"PropHitsProp", Prop, CollisionMask::Prop, Prop, CollisionMask::Prop, true},
-                    FilterCase{"SawPassesProp", Prop, CollisionMask::Saw, Prop, CollisionMask::Prop, false},
-                    FilterCase{"SawPassesEnemy", Prop, CollisionMask::Saw, Enemy, CollisionMask::Enemy, false},
-                    FilterCase{"SawHitsLevel", Prop, CollisionMask::Saw, Level, CollisionMask::LevelOutline, true},
-                    FilterCase{"SawHitsPlayer", Prop, CollisionMask::Saw, Player, CollisionMask::Player, true},
-                    FilterCase{"GrenadePassesProp", Grenade, CollisionMask::Grenade, Prop, CollisionMask::Prop, false},
-                    FilterCase{"GrenadeHitsGrenade", Grenade, CollisionMask::Grenade, Grenade, CollisionMask::Grenade,
-                               true},
-                    FilterCase{"StuckSawTouchesNothing", Prop, CollisionMask::Nothing, Player, CollisionMask::Player,
-                               false},
-                    FilterCase{"FreshRagdollHitsPlayer", Prop, CollisionMask::FreshRagdoll, Player,
-                               CollisionMask::Player, true},
-                    FilterCase{"SettledRagdollPassesEnemy", SettledRagdoll, CollisionMask::SettledRagdoll, Enemy,
-                               CollisionMask::Enemy, false}),
+    testing::Values(
+        FilterCase{"PropHitsProp", Prop, CollisionMask::Prop, Prop, CollisionMask::Prop, true},
+        FilterCase{"SawPassesProp", Prop, CollisionMask::Saw, Prop, CollisionMask::Prop, false},
+        FilterCase{"SawPassesEnemy", Prop, CollisionMask::Saw, Enemy, CollisionMask::Enemy, false},
+        FilterCase{"SawHitsLevel", Prop, CollisionMask::Saw, Level, CollisionMask::LevelOutline, true},
+        FilterCase{"SawHitsPlayer", Prop, CollisionMask::Saw, Player, CollisionMask::Player, true},
+        FilterCase{"GrenadePassesProp", Grenade, CollisionMask::Grenade, Prop, CollisionMask::Prop, false},
+        FilterCase{"GrenadeHitsGrenade", Grenade, CollisionMask::Grenade, Grenade, CollisionMask::Grenade,
+                   true},
+        FilterCase{"StuckSawTouchesNothing", Prop, CollisionMask::Nothing, Player, CollisionMask::Player,
+                   false},
+        FilterCase{"FreshRagdollHitsPlayer", Prop, CollisionMask::FreshRagdoll, Player, CollisionMask::Player,
+                   true},
+        FilterCase{"SettledRagdollPassesEnemy", SettledRagdoll, CollisionMask::SettledRagdoll, Enemy,
+                   CollisionMask::Enemy, false}),
     [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
 
 // The records of an owner destroyed after the step but before delivery point at freed

@@ -1,5 +1,3 @@
-#include "engine/physics/PhysicsActor.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "PhysicsTestWorld.h"
 #include "engine/physics/CollisionCategories.h"
+#include "engine/physics/PhysicsActor.h"
 
 namespace {
 class PhysicsActorTest : public PhysicsTestWorld {};
@@ -29,8 +28,8 @@ TEST_F(PhysicsActorTest, BodyStartsAtThePositionInMetres) {
 }
 
 TEST_F(PhysicsActorTest, NonFinitePositionFromABrokenFilePlacesTheBodyAtTheOrigin) {
-    PhysicsActor actor({std::numeric_limits<double>::quiet_NaN(), 1e300}, std::numeric_limits<double>::infinity(),
-                       b2_dynamicBody);
+    PhysicsActor actor({std::numeric_limits<double>::quiet_NaN(), 1e300},
+                       std::numeric_limits<double>::infinity(), b2_dynamicBody);
     EXPECT_EQ(actor.GetPosition(), Vector2d(0, 0));
     EXPECT_EQ(actor.GetBody()->GetAngle(), 0.0f);
 }
@@ -126,7 +125,8 @@ struct ChainClosingCase {
     int expectedVertices;
 };
 
-class PhysicsActorChainClosing : public PhysicsActorTest, public testing::WithParamInterface<ChainClosingCase> {};
+class PhysicsActorChainClosing : public PhysicsActorTest,
+                                 public testing::WithParamInterface<ChainClosingCase> {};
 
 TEST_P(PhysicsActorChainClosing, LoopHasTheExpectedVertices) {
     PhysicsActor level({0, 0}, 0, b2_staticBody);

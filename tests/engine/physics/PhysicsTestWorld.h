@@ -39,8 +39,8 @@ protected:
 
     /// A square outline of `sizePx` with its top left corner at `cornerPx`, wound as asked.
     static std::vector<Vector2d> Square(const Vector2d& cornerPx, double sizePx, bool clockwiseOnScreen) {
-        std::vector<Vector2d> points = {cornerPx, cornerPx + Vector2d(sizePx, 0), cornerPx + Vector2d(sizePx, sizePx),
-                                        cornerPx + Vector2d(0, sizePx)};
+        std::vector<Vector2d> points = {cornerPx, cornerPx + Vector2d(sizePx, 0),
+                                        cornerPx + Vector2d(sizePx, sizePx), cornerPx + Vector2d(0, sizePx)};
         if (!clockwiseOnScreen) std::reverse(points.begin() + 1, points.end());
         return points;
     }

@@ -1,5 +1,3 @@
-#include "engine/physics/SVGParser.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/SVGParser.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -40,7 +39,9 @@ private:
     std::string m_Path;
 };
 
-std::string SvgWithPath(const std::string& data) { return "<svg>\n<path id=\"p\" d=\"" + data + "\" />\n</svg>\n"; }
+std::string SvgWithPath(const std::string& data) {
+    return "<svg>\n<path id=\"p\" d=\"" + data + "\" />\n</svg>\n";
+}
 
 TEST(SVGParser, GroupTranslateIsIgnoredWithoutMessage) {
     LoadResult result = Load(kFixtures + "two_squares_in_group.svg");
@@ -94,7 +95,8 @@ TEST_P(SVGParserUnreadable, ReportsTheFileAndLoadsNothing) {
 INSTANTIATE_TEST_SUITE_P(Files, SVGParserUnreadable,
                          testing::Values(FailureCase{"missing.svg", "Failed to load geometry from file "},
                                          FailureCase{"empty.svg", "Malformed geometry information in file "},
-                                         FailureCase{"no_path.svg", "Malformed geometry information in file "}));
+                                         FailureCase{"no_path.svg",
+                                                     "Malformed geometry information in file "}));
 
 TEST(SVGParser, CurvesOnlyLoadNoChainWithOneMessagePerLetter) {
     LoadResult result = Load(kFixtures + "curves_only.svg");
@@ -114,7 +116,8 @@ TEST(SVGParser, FileCutOffInsideTheAttributeKeepsWhatItHas) {
 }
 
 TEST(SVGParser, OnlyTheFirstPathElementIsRead) {
-    TemporaryFile file("two_paths.svg", "<svg><path d=\"M 0,0 L 1,0 L 1,1 Z\"/><path d=\"M 5,5 L 6,5 L 6,6 Z\"/></svg>");
+    TemporaryFile file("two_paths.svg",
+                       "<svg><path d=\"M 0,0 L 1,0 L 1,1 Z\"/><path d=\"M 5,5 L 6,5 L 6,6 Z\"/></svg>");
     LoadResult result = Load(file.Path());
     ASSERT_EQ(result.chains.size(), 1u);
     EXPECT_EQ(result.chains[0].front(), Vector2d(0, 0));
@@ -150,6 +153,18 @@ TEST(SVGParser, TenMegabytePathLoadsEveryPoint) {
     ASSERT_EQ(result.chains.size(), 1u);
     EXPECT_EQ(result.chains[0].size(), static_cast<size_t>(points));
     EXPECT_TRUE(result.messages.empty());
+}
+
+TEST(SVGParser, TextWithoutPathDataNamesTheFileItCameFrom) {
+    std::vector<std::string> messages;
+    SVGParser parser([&messages](const std::string& message) { messages.push_back(message); });
+    Chains chains;
+    EXPECT_FALSE(parser.ParseGeometryText("<svg><path id=\"x\"/></svg>", "Levels/a/hit.svg", chains));
+    EXPECT_EQ(messages, std::vector<std::string>{"Malformed geometry information in file Levels/a/hit.svg"});
+    // A d attribute before the first path element does not count.
+    messages.clear();
+    EXPECT_FALSE(parser.ParseGeometryText("<svg d=\"M 0,0 L 1,0 L 1,1\"><path/></svg>", "b.svg", chains));
+    EXPECT_TRUE(chains.empty());
 }
 
 // Without a sink the messages are the engine's warning boxes, captioned with the window title.

@@ -1,10 +1,10 @@
-#include "engine/physics/SVGPathReader.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "engine/physics/SVGPathReader.h"
 
 namespace {
 using Chains = std::vector<SVGPathReader::PointList>;
@@ -50,18 +50,23 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"MoveInsideOpenSubpathContinuesTheChain",
                  "M 0,0 L 10,0 M 20,0 L 30,0 Z",
                  {{{0, 0}, {10, 0}, {20, 0}, {30, 0}}}},
-        PathCase{"HorizontalAndVerticalKeepTheOtherCoordinate", "M 5,5 H 50 V 60", {{{5, 5}, {50, 5}, {50, 60}}}},
-        PathCase{"RelativeHorizontalAndVertical", "M 5,5 h 10 v 20 h -15 z", {{{5, 5}, {15, 5}, {15, 25}, {0, 25}}}},
+        PathCase{
+            "HorizontalAndVerticalKeepTheOtherCoordinate", "M 5,5 H 50 V 60", {{{5, 5}, {50, 5}, {50, 60}}}},
+        PathCase{"RelativeHorizontalAndVertical",
+                 "M 5,5 h 10 v 20 h -15 z",
+                 {{{5, 5}, {15, 5}, {15, 25}, {0, 25}}}},
         PathCase{"ImplicitRepetitionOfLines", "M 0,0 L 10,20 30,40 z", {{{0, 0}, {10, 20}, {30, 40}}}},
         PathCase{"ImplicitLinesAfterMove", "M 0,0 10,0 10,10 z", {{{0, 0}, {10, 0}, {10, 10}}}},
         PathCase{"SeparatorsOfEveryKind", "M10,20 30 40 , 50-60z", {{{10, 20}, {30, 40}, {50, -60}}}},
-        PathCase{"DecimalsAndExponents", "M .5,1.5e1 L -2.25,+3 L 1E2,0 z", {{{0.5, 15}, {-2.25, 3}, {100, 0}}}},
+        PathCase{
+            "DecimalsAndExponents", "M .5,1.5e1 L -2.25,+3 L 1E2,0 z", {{{0.5, 15}, {-2.25, 3}, {100, 0}}}},
         PathCase{"CommandLettersWithoutSpaces", "M0,0L10,0L10,10Z", {{{0, 0}, {10, 0}, {10, 10}}}},
-        PathCase{"CloseAfterCloseGivesNoEmptyChain", "M 0,0 L 10,0 L 10,10 Z Z z", {{{0, 0}, {10, 0}, {10, 10}}}},
-        PathCase{"ChainsOfFewerThanThreePointsAreSkipped", "M 0,0 L 10,0 Z M 5,5 Z M 1,1 L 2,2 L 3,1",
+        PathCase{
+            "CloseAfterCloseGivesNoEmptyChain", "M 0,0 L 10,0 L 10,10 Z Z z", {{{0, 0}, {10, 0}, {10, 10}}}},
+        PathCase{"ChainsOfFewerThanThreePointsAreSkipped",
+                 "M 0,0 L 10,0 Z M 5,5 Z M 1,1 L 2,2 L 3,1",
                  {{{1, 1}, {2, 2}, {3, 1}}}},
-        PathCase{"EmptyData", "", {}},
-        PathCase{"WhiteSpaceOnly", " \t \r\n ", {}}),
+        PathCase{"EmptyData", "", {}}, PathCase{"WhiteSpaceOnly", " \t \r\n ", {}}),
     [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 TEST(SVGPathReader, LineBeforeAnyMoveWarnsAndStillAppends) {
@@ -146,11 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"LetterInsteadOfNumber", "M 0,0 L 10,x 20,0 L 20,20 Z", {{{0, 0}, {20, 0}, {20, 20}}}},
         MalformedCase{"LoneSigns", "M 0,0 L - + 10,0 L 10,10 Z", {{{0, 0}, {10, 0}, {10, 10}}}},
         MalformedCase{"LoneDot", "M 0,0 L . 10,0 L 10,10 Z", {{{0, 0}, {10, 0}, {10, 10}}}},
-        MalformedCase{"NumbersBeforeAnyCommand", "10 20 30 M 0,0 L 10,0 L 10,10 Z", {{{0, 0}, {10, 0}, {10, 10}}}},
+        MalformedCase{
+            "NumbersBeforeAnyCommand", "10 20 30 M 0,0 L 10,0 L 10,10 Z", {{{0, 0}, {10, 0}, {10, 10}}}},
         MalformedCase{"NumbersAfterClose", "M 0,0 L 10,0 L 10,10 Z 5,5 6,6", {{{0, 0}, {10, 0}, {10, 10}}}},
         MalformedCase{"CommandWhereANumberIsDue", "M 0,0 L 10,0 L 10,10 L Z", {{{0, 0}, {10, 0}, {10, 10}}}},
         MalformedCase{"ExponentWithoutDigits", "M 0,0 L 10,0 L 5e L 10,10 Z", {{{0, 0}, {10, 0}, {10, 10}}}},
-        MalformedCase{"BinaryGarbage", "\x01\x02\xff M 0,0 \x7f L 10,0 L 10,10 Z", {{{0, 0}, {10, 0}, {10, 10}}}}),
+        MalformedCase{
+            "BinaryGarbage", "\x01\x02\xff M 0,0 \x7f L 10,0 L 10,10 Z", {{{0, 0}, {10, 0}, {10, 10}}}}),
     [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 TEST(SVGPathReader, HugeAndTinyExponentsGiveInfinityAndZero) {
