@@ -151,11 +151,11 @@ void SVGPathReader::ActOn(char command) {
             break;
         case 'H':
         case 'h':
-            HorizontalLineTo(command == 'h');
+            AxisLineTo(&Vector2d::x, command == 'h');
             break;
         case 'V':
         case 'v':
-            VerticalLineTo(command == 'v');
+            AxisLineTo(&Vector2d::y, command == 'v');
             break;
         case 'Z':
         case 'z':
@@ -167,15 +167,20 @@ void SVGPathReader::ActOn(char command) {
     }
 }
 
+bool SVGPathReader::ReadPoint(bool relative, Vector2d& point) {
+    if (!ReadCoordinatePair(point)) {
+        SkipMalformedText();
+        return false;
+    }
+    if (relative) point = point + m_Current;
+    return true;
+}
+
 void SVGPathReader::MoveTo(bool relative) {
     // A move inside an open subpath draws on: it only starts a new list after a close.
     bool startsSubpath = m_SubpathClosed;
     Vector2d point;
-    if (!ReadCoordinatePair(point)) {
-        SkipMalformedText();
-        return;
-    }
-    if (relative) point = point + m_Current;
+    if (!ReadPoint(relative, point)) return;
     m_Current = point;
     if (startsSubpath) {
         m_SubpathStart = point;
@@ -187,34 +192,19 @@ void SVGPathReader::MoveTo(bool relative) {
 void SVGPathReader::LineTo(bool relative) {
     WarnWhenNoSubpath();
     Vector2d point;
-    if (!ReadCoordinatePair(point)) {
-        SkipMalformedText();
-        return;
-    }
-    if (relative) point = point + m_Current;
+    if (!ReadPoint(relative, point)) return;
     m_Current = point;
     AppendPoint(point);
 }
 
-void SVGPathReader::HorizontalLineTo(bool relative) {
+void SVGPathReader::AxisLineTo(double Vector2d::*axis, bool relative) {
     WarnWhenNoSubpath();
-    double x = 0.0;
-    if (!ReadCoordinate(x)) {
+    double value = 0.0;
+    if (!ReadCoordinate(value)) {
         SkipMalformedText();
         return;
     }
-    m_Current.x = relative ? m_Current.x + x : x;
-    AppendPoint(m_Current);
-}
-
-void SVGPathReader::VerticalLineTo(bool relative) {
-    WarnWhenNoSubpath();
-    double y = 0.0;
-    if (!ReadCoordinate(y)) {
-        SkipMalformedText();
-        return;
-    }
-    m_Current.y = relative ? m_Current.y + y : y;
+    m_Current.*axis = relative ? m_Current.*axis + value : value;
     AppendPoint(m_Current);
 }
 

@@ -49,10 +49,12 @@ private:
     void SkipToNextCommand();
 
     void ActOn(char command);
+    /// A coordinate pair, made absolute; false (and the bad text skipped) when unreadable.
+    bool ReadPoint(bool relative, Vector2d& point);
     void MoveTo(bool relative);
     void LineTo(bool relative);
-    void HorizontalLineTo(bool relative);
-    void VerticalLineTo(bool relative);
+    /// H and V: one coordinate replaces (or moves) x or y of the current point.
+    void AxisLineTo(double Vector2d::*axis, bool relative);
     void ClosePath();
     void ReportUnsupported(char command);
     void WarnWhenNoSubpath();
