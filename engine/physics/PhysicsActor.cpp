@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsActor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -15,12 +16,12 @@
 namespace {
 // A box thinner than this would have no area, which the library's mass computation rejects.
 constexpr float kMinimumHalfExtentMetres = b2_linearSlop;
+// Larger values (and non-finite ones) do not fit the world's single precision.
+constexpr double kLargestUsableValue = 1e30;
 
 float ToMetres(double pixels) {
     return static_cast<float>(pixels / PixelsPerMetre);
 }
-// Larger values (and non-finite ones) do not fit the world's single precision.
-constexpr double kLargestUsableValue = 1e30;
 
 bool AllUsable(std::initializer_list<double> values) {
     for (double v : values) {
