@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <string>
 
 #include "PhysicsTestWorld.h"
 #include "engine/physics/CollisionCategories.h"
@@ -308,6 +312,50 @@ TEST_F(PhysicsActorTest, SvgFixturesMakeEveryUsableChainAndReportTheOthers) {
     EXPECT_EQ(errors, "svg Chain creation failed\n");
     EXPECT_TRUE(Headless().MessageBoxes().empty());
 }
+
+struct OutlineFileCase {
+    const char* name;
+    std::string pathData;
+    int fixtures;
+    int failures;
+};
+
+std::string ManySquares(int count) {
+    std::string data;
+    for (int i = 0; i < count; ++i) data += "M " + std::to_string(i * 30) + ",0 l 20,0 l 0,20 l -20,0 z ";
+    return data;
+}
+
+class PhysicsActorOutlineFiles : public PhysicsActorTest,
+                                 public testing::WithParamInterface<OutlineFileCase> {};
+
+TEST_P(PhysicsActorOutlineFiles, MakesTheUsableChainsAndReportsTheRest) {
+    std::string path = (std::filesystem::temp_directory_path() /
+                        (std::string("korvel_") + std::to_string(getpid()) + GetParam().name))
+                           .string();
+    std::ofstream(path) << "<svg>\n<path d=\"" << GetParam().pathData << "\"/>\n</svg>\n";
+    PhysicsActor level({0, 0}, 0, b2_staticBody);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(level.AddSVGFixtures(0, 0, String(path.c_str()), 1));
+    std::string errors = testing::internal::GetCapturedStderr();
+    std::filesystem::remove(path);
+    EXPECT_EQ(FixtureCount(level), GetParam().fixtures);
+    size_t failures = 0;
+    for (size_t at = errors.find("svg Chain creation failed\n"); at != std::string::npos;
+         at = errors.find("svg Chain creation failed\n", at + 1)) {
+        ++failures;
+    }
+    EXPECT_EQ(failures, static_cast<size_t>(GetParam().failures));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, PhysicsActorOutlineFiles,
+    testing::Values(OutlineFileCase{"InfiniteCoordinates", "M 0,0 L 1e400,0 L 10,10 Z M 0,0 L 9,0 L 9,9 Z", 2,
+                                    1},
+                    OutlineFileCase{"HugeCoordinates", "M 0,0 L 1e200,0 L 10,10 Z", 0, 1},
+                    OutlineFileCase{"FarButUsable", "M -5e6,-5e6 L 5e6,-5e6 L 5e6,5e6 Z", 2, 0},
+                    OutlineFileCase{"ThousandsOfSubpaths", ManySquares(2000), 4000, 0}),
+    [](const testing::TestParamInfo<OutlineFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsActorTest, SvgFixturesFromAMissingFileLeaveNoWalls) {
     PhysicsActor level({0, 0}, 0, b2_staticBody);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,9 @@ LoadResult Load(const std::string& path) {
 class TemporaryFile {
 public:
     TemporaryFile(const std::string& name, const std::string& contents)
-        : m_Path((std::filesystem::temp_directory_path() / ("korvel_svg_" + name)).string()) {
+        : m_Path((std::filesystem::temp_directory_path() /
+                  ("korvel_svg_" + std::to_string(getpid()) + "_" + name))
+                     .string()) {
         std::ofstream(m_Path, std::ios::binary) << contents;
     }
     ~TemporaryFile() { std::filesystem::remove(m_Path); }
