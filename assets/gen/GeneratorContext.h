@@ -7,8 +7,9 @@
 /// What every part of the asset generator is given: where the authored data lives and
 /// where the runtime folder (build/game/) is.
 struct GeneratorContext {
-    std::filesystem::path sourceDir;  // assets/ of the repository
-    std::filesystem::path outDir;     // the runtime folder: Resources/ and Levels/ go here
+    std::filesystem::path sourceDir;     // assets/ of the repository
+    std::filesystem::path outDir;        // the runtime folder: Resources/ and Levels/ go here
+    std::filesystem::path contactSheet;  // when set, a review sheet of every picture goes here
 };
 
 /// Writes `bytes` to `path` (making its folders) unless the file already holds exactly

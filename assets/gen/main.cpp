@@ -2,13 +2,16 @@
 // into the runtime folder. Deterministic: the same sources give the same bytes.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "GeneratorContext.h"
 
 namespace {
 void PrintUsage() {
-    std::fprintf(stderr, "usage: korvel_assetgen --source <assets dir> --out <runtime dir> [--only pictures|sounds]\n");
+    std::fprintf(stderr,
+                 "usage: korvel_assetgen --source <assets dir> --out <runtime dir> [--only pictures|sounds]"
+                 " [--contact-sheet <file.png>]\n");
 }
 }  // namespace
 
@@ -22,6 +25,8 @@ int main(int argc, char** argv) {
             context.sourceDir = argv[++i];
         } else if (arg == "--out" && hasValue) {
             context.outDir = argv[++i];
+        } else if (arg == "--contact-sheet" && hasValue) {
+            context.contactSheet = argv[++i];
         } else if (arg == "--only" && hasValue) {
             only = argv[++i];
         } else {
@@ -33,6 +38,9 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 2;
     }
+    std::error_code error;
+    std::filesystem::create_directories(context.outDir / "Resources", error);
+    std::filesystem::create_directories(context.outDir / "Levels", error);
     bool ok = true;
     if (only.empty() || only == "pictures") ok = GeneratePictures(context) && ok;
     if (only.empty() || only == "sounds") ok = GenerateSounds(context) && ok;

@@ -10,6 +10,7 @@
 
 #include "engine/Keys.h"
 #include "engine/platform/NullAudioOutput.h"
+#include "engine/platform/SdlAudioOutput.h"
 #include "engine/platform/SdlRenderDevice.h"
 
 namespace {
@@ -151,7 +152,11 @@ std::unique_ptr<SdlRenderDevice> SdlPlatform::CreateRenderDevice(int backBufferW
     return SdlRenderDevice::Create(m_Window, backBufferWidth, backBufferHeight, vsync, error);
 }
 
-std::unique_ptr<AudioOutput> SdlPlatform::CreateAudioOutput() { return std::make_unique<NullAudioOutput>(); }
+std::unique_ptr<AudioOutput> SdlPlatform::CreateAudioOutput() {
+    // Without a sound device the game goes on silently.
+    if (std::unique_ptr<SdlAudioOutput> device = SdlAudioOutput::Open()) return device;
+    return NullAudioOutput::CreateSilent();
+}
 
 bool SdlPlatform::PollEvent(PlatformEvent& event) {
     if (!m_Pending.empty()) {

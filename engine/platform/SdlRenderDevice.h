@@ -88,12 +88,17 @@ public:
     bool ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& out);
     /// Writes the whole back buffer to a PNG file.
     bool SaveScreenshot(const std::string& path);
+    /// Reads window pixels (0xAARRGGBB) of the frame the last EndFrame presented.
+    bool ReadWindowPixels(int x, int y, int width, int height, std::vector<uint32_t>& out);
 
     int GetBackBufferWidth() const;
     int GetBackBufferHeight() const;
     /// The SDL renderer's name: "opengl", "opengles2" or "software".
     std::string GetRendererName() const;
     SDL_Renderer* GetRenderer() const;
+    /// Shapes are always drawn aliased; the flag is kept for the engine's settings.
+    bool IsAntialiased() const;
+    bool IsTextAntialiased() const;
 
 private:
     struct Impl;

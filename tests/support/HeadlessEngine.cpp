@@ -6,7 +6,6 @@
 
 #include "engine/platform/SdlRenderDevice.h"
 
-namespace {
 // Mesa's drivers are unloaded at exit, which leaves the leak checker unable to name what
 // they keep for the process's life. Holding them loaded lets its suppressions match.
 void KeepGraphicsDriversLoaded() {
@@ -17,7 +16,6 @@ void KeepGraphicsDriversLoaded() {
         dlopen(name, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
     }
 }
-}  // namespace
 
 HeadlessEngine::HeadlessEngine(NotStarted, AbstractGame* game, uint32_t seed) {
     KeepGraphicsDriversLoaded();

@@ -50,6 +50,10 @@ private:
     bool m_FirstPassPending = true;
 };
 
+/// Keeps Mesa's drivers loaded to the end of the process, so the leak checker's
+/// suppressions can name what they hold (for tests that open a window themselves).
+void KeepGraphicsDriversLoaded();
+
 /// Channel helpers for 0xAARRGGBB pixels.
 inline int RedOf(uint32_t argb) { return (argb >> 16) & 0xFF; }
 inline int GreenOf(uint32_t argb) { return (argb >> 8) & 0xFF; }

@@ -1,0 +1,239 @@
+#include "LevelPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Palette.h"
+#include "PixelEffects.h"
+#include "SeededRandom.h"
+#include "ValueNoise.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+constexpr int kShadowPx = 6;
+}  // namespace
+
+LevelPainter::LevelPainter(int widthPx, int heightPx, uint32_t seed)
+    : ground(widthPx, heightPx),
+      walkable(size_t(std::max(widthPx, 0)) * std::max(heightPx, 0), 0),
+      seed(seed) {}
+
+bool LevelPainter::IsWalkable(int x, int y) const {
+    return ground.Contains(x, y) && walkable[size_t(y) * ground.Width() + x] != 0;
+}
+
+Rgba LevelPainter::FloorPixel(Floor floor, int tilePx, int x, int y) const {
+    ValueNoise noise(seed);
+    double n = noise.Fractal(x, y, 24, 3);
+    int tx = x / tilePx, ty = y / tilePx, lx = x % tilePx, ly = y % tilePx;
+    double cell = noise.Hash(tx, ty);
+    switch (floor) {
+        case Floor::Tiles: {
+            if (lx == 0 || ly == 0) return Palette::Night;  // grout
+            Rgba tile = (tx + ty) % 2 ? Rgba{52, 66, 62} : Rgba{62, 76, 70};
+            if (lx == 1 || ly == 1) tile = Mix(tile, Palette::SteelLight, 0.3);
+            return cell < 0.12 ? Mix(tile, Palette::RustDark, 0.5) : Mix(tile, Palette::Ink, n * 0.3);
+        }
+        case Floor::Planks: {
+            int plank = y / std::max(4, tilePx / 3);
+            int offset = int(noise.Hash(plank, 7) * tilePx * 2);
+            bool seam = (y % std::max(4, tilePx / 3)) == 0 || (x + offset) % (tilePx * 3) == 0;
+            Rgba wood = Mix(Palette::Rust, Palette::Clay, noise.At(x * 0.3, y * 3.0, 4) * 0.7);
+            return seam ? Palette::RustDark : Mix(wood, Palette::RustDark, n * 0.4);
+        }
+        case Floor::Grating: {
+            bool bar = lx % 4 == 0 || ly % 4 == 0;
+            return bar ? Mix(Palette::Steel, Palette::SteelLight, n) : Palette::Ink;
+        }
+        case Floor::Dirt: {
+            Rgba dirt = n > 0.55 ? Rgba{92, 70, 62} : (n > 0.4 ? Rgba{72, 54, 52} : Rgba{52, 38, 42});
+            return noise.Hash(x, y) > 0.97 ? Palette::Clay : dirt;
+        }
+        case Floor::Concrete:
+        default: {
+            bool joint = lx == 0 || ly == 0;
+            Rgba slab = Mix(Rgba{56, 50, 54}, Rgba{76, 68, 68}, n);
+            if (noise.Hash(x, y) > 0.985) slab = Palette::Night;
+            return joint ? Mix(slab, Palette::Ink, 0.5) : slab;
+        }
+    }
+}
+
+Rgba LevelPainter::WallPixel(int x, int y) const {
+    // The tops of the walls, as seen from above: dark slabs with a little grain.
+    ValueNoise noise(seed + 1);
+    Rgba top = Mix(Palette::Night, Palette::Slate, noise.Fractal(x, y, 16, 2) * 0.6);
+    if ((x % 24 == 0) || (y % 24 == 0)) top = Mix(top, Palette::Ink, 0.5);
+    if (noise.Hash(x, y) > 0.97) top = Mix(top, Palette::Steel, 0.4);
+    return top;
+}
+
+void LevelPainter::PaintGround(const Outline& outline, Floor floor, int tilePx) {
+    tilePx = std::max(tilePx, 2);
+    Canvas mask(ground.Width(), ground.Height());
+    mask.FillPolygons(outline, Palette::White);
+    for (int y = 0; y < ground.Height(); ++y)
+        for (int x = 0; x < ground.Width(); ++x) {
+            bool inside = mask.IsOpaque(x, y);
+            walkable[size_t(y) * ground.Width() + x] = inside ? 1 : 0;
+            ground.Set(x, y, inside ? FloorPixel(floor, tilePx, x, y) : WallPixel(x, y));
+        }
+    PaintEdgesAndShadows();
+}
+
+void LevelPainter::PaintFloorArea(const std::vector<PointF>& area, Floor floor, int tilePx) {
+    tilePx = std::max(tilePx, 2);
+    Canvas mask(ground.Width(), ground.Height());
+    mask.FillPolygon(area, Palette::White);
+    for (int y = 0; y < ground.Height(); ++y)
+        for (int x = 0; x < ground.Width(); ++x)
+            if (mask.IsOpaque(x, y) && IsWalkable(x, y)) ground.Set(x, y, FloorPixel(floor, tilePx, x, y));
+    PaintEdgesAndShadows();
+}
+
+void LevelPainter::PaintEdgesAndShadows() {
+    Canvas before = ground;
+    for (int y = 0; y < ground.Height(); ++y)
+        for (int x = 0; x < ground.Width(); ++x) {
+            if (IsWalkable(x, y)) {
+                // Light from the top-left: walls throw their shadow down and to the right.
+                for (int d = 1; d <= kShadowPx; ++d)
+                    if (ground.Contains(x - d, y - d) && !IsWalkable(x - d, y - d)) {
+                        ground.Set(x, y, Mix(before.Get(x, y), Palette::Ink, 0.55 - d * 0.05));
+                        break;
+                    }
+                continue;
+            }
+            bool floorRight = IsWalkable(x + 1, y) || IsWalkable(x, y + 1);
+            bool floorLeft = IsWalkable(x - 1, y) || IsWalkable(x, y - 1);
+            if (floorRight || floorLeft) {
+                ground.Set(x, y, Palette::Ink);  // the wall's outline
+            } else if (IsWalkable(x + 2, y) || IsWalkable(x, y + 2)) {
+                ground.Set(x, y, Palette::Fog);  // its lit edge
+            } else if (IsWalkable(x - 2, y) || IsWalkable(x, y - 2)) {
+                ground.Set(x, y, Palette::Steel);
+            }
+        }
+}
+
+void LevelPainter::AddDecal(Decal decal, double x, double y, double sizePx) {
+    SeededRandom random(seed ^ uint32_t(x * 73856093.0) ^ uint32_t(y * 19349663.0));
+    Canvas layer(ground.Width(), ground.Height());
+    double r = sizePx / 2;
+    switch (decal) {
+        case Decal::Blood:
+            layer.FillEllipse(x, y, r * 0.6, r * 0.5, Palette::Blood);
+            for (int i = 0; i < 14; ++i) {
+                double a = random.Range(0, 2 * kPi), d = random.Range(r * 0.3, r);
+                layer.FillEllipse(x + std::cos(a) * d, y + std::sin(a) * d, random.Range(0.6, 2.2),
+                                  random.Range(0.6, 1.8),
+                                  random.Below(2) ? Palette::Blood : Palette::BloodDark);
+            }
+            break;
+        case Decal::Crack: {
+            double px = x - r, py = y;
+            for (int i = 0; i < 8; ++i) {
+                double nx = px + sizePx / 8, ny = py + random.Range(-r * 0.3, r * 0.3);
+                layer.PixelLine(int(px), int(py), int(nx), int(ny), Palette::Ink);
+                if (random.Below(3) == 0)
+                    layer.PixelLine(int(nx), int(ny), int(nx + random.Range(-4, 4)),
+                                    int(ny + random.Range(3, 7)), Palette::Ink);
+                px = nx;
+                py = ny;
+            }
+            break;
+        }
+        case Decal::Oil:
+            layer.FillEllipse(x, y, r, r * 0.7, Palette::Ink.WithAlpha(170));
+            layer.FillEllipse(x - r * 0.3, y - r * 0.2, r * 0.3, r * 0.15, Palette::Plum.WithAlpha(120));
+            break;
+        case Decal::Scorch:
+            for (int i = 0; i < 4; ++i)
+                layer.FillEllipse(x, y, r * (1 - i * 0.22), r * (1 - i * 0.22), Palette::Ink.WithAlpha(60));
+            break;
+        case Decal::Drain:
+            layer.FillRect(int(x - r), int(y - r), int(x + r), int(y + r), Palette::Steel);
+            for (int gy = int(y - r) + 2; gy < int(y + r) - 1; gy += 3)
+                layer.FillRect(int(x - r) + 2, gy, int(x + r) - 2, gy + 1, Palette::Ink);
+            layer.FrameRect(int(x - r), int(y - r), int(x + r), int(y + r), Palette::Ink);
+            break;
+        case Decal::Arrow:
+            layer.FillPolygon({{x - r, y - r * 0.25},
+                               {x, y - r * 0.25},
+                               {x, y - r * 0.6},
+                               {x + r, y},
+                               {x, y + r * 0.6},
+                               {x, y + r * 0.25},
+                               {x - r, y + r * 0.25}},
+                              Palette::Amber.WithAlpha(150));
+            break;
+    }
+    for (int py = 0; py < ground.Height(); ++py)
+        for (int px = 0; px < ground.Width(); ++px)
+            if (IsWalkable(px, py) && layer.Get(px, py).a > 0) ground.Blend(px, py, layer.Get(px, py));
+}
+
+Canvas LevelPainter::PaintRoof(int widthPx, int heightPx, Roof roof, uint32_t seed) {
+    Canvas c(widthPx, heightPx);
+    ValueNoise noise(seed);
+    for (int y = 0; y < heightPx; ++y)
+        for (int x = 0; x < widthPx; ++x) {
+            double n = noise.Fractal(x, y, 12, 2);
+            Rgba p;
+            if (roof == Roof::Corrugated)
+                p = (x % 4 < 2) ? Mix(Palette::SteelLight, Palette::Steel, n)
+                                : Mix(Palette::Steel, Palette::Slate, n);
+            else if (roof == Roof::Glass)
+                p = ((x / 12 + y / 12) % 2 ? Palette::Navy : Palette::Blue).WithAlpha(200);
+            else
+                p = Mix(Palette::Night, Palette::Slate, n);
+            if (roof != Roof::Glass && noise.Hash(x, y) > 0.992) p = Palette::RustDark;
+            c.Set(x, y, p);
+        }
+    if (roof == Roof::Glass)
+        for (int x = 0; x < widthPx; x += 12) c.FillRect(x, 0, x + 1, heightPx, Palette::Steel);
+    // A bevelled rim lit from the top-left, and a couple of vents.
+    c.FillRect(0, 0, widthPx, 1, Palette::Fog);
+    c.FillRect(0, 0, 1, heightPx, Palette::Fog);
+    c.FillRect(0, heightPx - 2, widthPx, heightPx, Palette::Ink);
+    c.FillRect(widthPx - 2, 0, widthPx, heightPx, Palette::Ink);
+    SeededRandom random(seed);
+    for (int i = 0; i < std::max(1, widthPx * heightPx / 4000); ++i) {
+        int vx = 4 + random.Below(std::max(1, widthPx - 16)),
+            vy = 4 + random.Below(std::max(1, heightPx - 16));
+        PixelEffects::ShadedBox(c, vx, vy, vx + 8, vy + 8, Palette::Steel, Palette::Fog, Palette::Ink);
+        c.FillRect(vx + 2, vy + 3, vx + 6, vy + 5, Palette::Ink);
+    }
+    return c;
+}
+
+Canvas LevelPainter::PaintFanRoofStrip(int frameWidthPx, int heightPx, int frames, uint32_t seed) {
+    frames = std::max(frames, 1);
+    Canvas strip(frameWidthPx * frames, heightPx);
+    Canvas roof = PaintRoof(frameWidthPx, heightPx, Roof::Tar, seed);
+    double cx = frameWidthPx / 2.0, cy = heightPx / 2.0, r = std::min(frameWidthPx, heightPx) * 0.3;
+    for (int f = 0; f < frames; ++f) {
+        strip.Paste(roof, f * frameWidthPx, 0);
+        strip.FillEllipse(f * frameWidthPx + cx, cy, r + 2, r + 2, Palette::Ink);
+        for (int blade = 0; blade < 4; ++blade) {
+            double a = blade * kPi / 2 + f * (kPi / 2) / frames;
+            strip.Line(f * frameWidthPx + cx, cy, f * frameWidthPx + cx + std::cos(a) * r,
+                       cy + std::sin(a) * r, Palette::SteelLight, 3.0);
+        }
+        strip.FillEllipse(f * frameWidthPx + cx, cy, 2, 2, Palette::Fog);
+    }
+    return strip;
+}
+
+Canvas LevelPainter::Thumbnail(const Canvas& source, int widthPx, int heightPx) {
+    Canvas card(widthPx, heightPx);
+    card.Clear(Palette::Ink);
+    if (source.Width() <= 0 || source.Height() <= 0) return card;
+    // Keep the level's proportions inside a 6-pixel frame.
+    double scale = std::min((widthPx - 12.0) / source.Width(), (heightPx - 12.0) / source.Height());
+    int w = std::max(1, int(source.Width() * scale)), h = std::max(1, int(source.Height() * scale));
+    card.Draw(source.Reduced(w, h), (widthPx - w) / 2, (heightPx - h) / 2);
+    card.FrameRect(0, 0, widthPx, heightPx, Palette::Steel);
+    card.FrameRect(1, 1, widthPx - 1, heightPx - 1, Palette::Slate);
+    return card;
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Canvas.h"
+
+/// Paints the pictures of a level from its collision outline, the same point lists the
+/// level's hit.svg holds: the ground image (a tiled floor over the walkable area, wall tops
+/// everywhere else, with lit edges and cast shadows), decals on the floor, roof overlays and
+/// the browser thumbnail. The walkable area is the even-odd inside of all the loops: inside
+/// the outer wall, outside the pillars.
+class LevelPainter {
+public:
+    enum class Floor { Concrete, Tiles, Planks, Grating, Dirt };
+    enum class Decal { Blood, Crack, Oil, Scorch, Drain, Arrow };
+    enum class Roof { Corrugated, Tar, Glass };
+    using Outline = std::vector<std::vector<PointF>>;
+
+    /// A ground image of the given size in pixels; `seed` fixes every random detail.
+    LevelPainter(int widthPx, int heightPx, uint32_t seed);
+
+    /// True when the pixel lies inside the walkable area of the last painted outline.
+    bool IsWalkable(int x, int y) const;
+    /// Floor over the walkable area (tiles of `tilePx`), wall tops over the rest, then the
+    /// wall edges and the shadows the walls cast down and to the right.
+    void PaintGround(const Outline& outline, Floor floor, int tilePx = 16);
+    /// A floor of another material inside one polygon (a room with its own tiles); walls
+    /// keep their place.
+    void PaintFloorArea(const std::vector<PointF>& area, Floor floor, int tilePx = 16);
+    /// A decal centred on (x, y) about `sizePx` across, on walkable pixels only.
+    void AddDecal(Decal decal, double x, double y, double sizePx);
+    const Canvas& Ground() const { return ground; }
+
+    /// A roof overlay of the given size (for a HiddenBitmap record).
+    static Canvas PaintRoof(int widthPx, int heightPx, Roof roof, uint32_t seed);
+    /// An animated roof: `frames` pictures side by side of a roof with a turning vent fan.
+    static Canvas PaintFanRoofStrip(int frameWidthPx, int heightPx, int frames, uint32_t seed);
+    /// The browser card: the ground reduced to fit 512 x 341 (or the given size) on a dark
+    /// backing, framed.
+    static Canvas Thumbnail(const Canvas& ground, int widthPx = 512, int heightPx = 341);
+
+private:
+    Rgba FloorPixel(Floor floor, int tilePx, int x, int y) const;
+    Rgba WallPixel(int x, int y) const;
+    void PaintEdgesAndShadows();
+
+    Canvas ground;
+    std::vector<uint8_t> walkable;
+    uint32_t seed;
+};

@@ -1,0 +1,65 @@
+// The main menu's frame cost at 1920 x 1080: one tick and one paint through the engine,
+// on the offscreen GL renderer and on SDL's software renderer.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameEngine.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/SdlRenderDevice.h"
+#include "game/screens/MainMenu.h"
+#include "game/screens/ScreenHost.h"
+
+namespace {
+// The game's pictures live in the runtime folder beside this program's folder.
+void EnterGameFolder() {
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+    std::filesystem::current_path(exe.parent_path().parent_path() / "game");
+}
+
+void MainMenuFrame(benchmark::State& state, const char* renderDriver) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", renderDriver, 1);
+    auto platform = std::make_unique<HeadlessPlatform>();
+    HeadlessPlatform* headless = platform.get();
+    GameEngine::UsePlatform(std::move(platform));
+    GameEngine* engine = GameEngine::GetSingleton();
+    GameEngine::SeedRandom(1);
+    engine->SetGame(new ScreenHost<MainMenu>([] { return std::make_unique<MainMenu>(); }));
+    if (!engine->StartUp()) {
+        state.SkipWithError("the engine could not start");
+        GameEngine::DestroySingleton();
+        return;
+    }
+    state.SetLabel(engine->GetRenderDevice()->GetRendererName());
+    std::vector<uint32_t> pixel;
+    while (headless->HasPendingEvents()) engine->RunLoopPass();  // the window's opening events
+    engine->RunLoopPass();
+    for (auto _ : state) {
+        headless->AdvanceTime(engine->GetPhysicsTimeStep());
+        engine->RunLoopPass();
+        // Reading one pixel waits for the frame to be rasterised, so the GPU's work counts.
+        engine->GetRenderDevice()->ReadPixels(960, 540, 1, 1, pixel);
+    }
+    engine->ShutDown();
+    GameEngine::DestroySingleton();
+    unsetenv("SDL_RENDER_DRIVER");
+}
+}  // namespace
+
+BENCHMARK_CAPTURE(MainMenuFrame, gl, "opengl")->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(MainMenuFrame, software, "software")->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+int main(int argc, char** argv) {
+    EnterGameFolder();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

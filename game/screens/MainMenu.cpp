@@ -1,0 +1,261 @@
+#include "game/screens/MainMenu.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/Bitmap.h"
+#include "engine/GameEngine.h"
+#include "engine/Matrix2x3.h"
+#include "game/screens/MenuDrawing.h"
+#include "game/screens/MenuKeys.h"
+
+namespace {
+constexpr int kSceneWidth = 480, kSceneHeight = 270;
+constexpr int kSkyBands = 60;
+constexpr int kPalmsPerSide = 5;
+constexpr int kGlitchRows = 35;
+constexpr int kLogoTrailCopies = 10;
+constexpr int kNoiseFrames = 7;
+constexpr int kNoiseFrameWidth = 128, kNoiseFrameHeight = 100;
+constexpr int kEntryRowHeight = 43;
+constexpr int kEntryColumnWidth = 393;  // highlighted on the left, normal on the right
+constexpr int kCampaignLevels = 9;
+
+GameEngine* Engine() {
+    return GameEngine::GetSingleton();
+}
+Matrix2x3 Translation(double x, double y) {
+    return Matrix2x3::CreateTranslationMatrix(x, y);
+}
+Matrix2x3 Scaling(double s) {
+    return Matrix2x3::CreateScalingMatrix(s);
+}
+Matrix2x3 Scaling(double sx, double sy) {
+    return Matrix2x3::CreateScalingMatrix(sx, sy);
+}
+Matrix2x3 Rotation(double angle) {
+    return Matrix2x3::CreateRotationMatrix(angle);
+}
+}  // namespace
+
+MainMenu::MainMenu() {
+    GameEngine* engine = Engine();
+    int width = engine->GetWidth(), height = engine->GetHeight();
+    fullCapture = std::make_unique<Bitmap>(width, height);
+    engine->SetBitmapInterpolationMode(BitmapInterpolationMode::NearestNeighbor);
+    pixelScale = PixelScaleFor(width, height);
+    citadelPicture =
+        std::make_unique<Bitmap>(CitadelPictureFor(ReadLeadingInteger("Resources/maxlevel.txt")));
+    cloudsPicture = std::make_unique<Bitmap>(String("Resources/Menu/clouds.png"));
+    palmPicture = std::make_unique<Bitmap>(String("Resources/Menu/palm.png"));
+    logoPicture = std::make_unique<Bitmap>(String("Resources/Menu/logo.png"));
+    logoTrailPicture = std::make_unique<Bitmap>(String("Resources/Menu/logo_trail.png"));
+    noisePicture = std::make_unique<Bitmap>(String("Resources/UI/noise.png"));
+    noisePicture->SetOpacity(0.05);
+    vignettePicture = std::make_unique<Bitmap>(String("Resources/Menu/vignette.png"));
+    creditsPicture = std::make_unique<Bitmap>(String("Resources/Menu/credits.png"));
+    descriptionPicture = std::make_unique<Bitmap>(String("Resources/Menu/description.png"));
+    entriesPicture = std::make_unique<Bitmap>(String("Resources/Menu/text.png"));
+    halfCapture = std::make_unique<Bitmap>(width / 2, height / 2);
+}
+
+MainMenu::~MainMenu() = default;
+
+int MainMenu::PixelScaleFor(int windowWidth, int windowHeight) {
+    double fit = std::ceil(std::max(windowWidth / double(kSceneWidth), windowHeight / double(kSceneHeight)));
+    return static_cast<int>(std::ceil(fit * 0.5));
+}
+
+int MainMenu::ReadLeadingInteger(const std::string& path) {
+    std::ifstream file(path);
+    std::string line;
+    if (!file || !std::getline(file, line)) return 0;
+    long value = std::strtol(line.c_str(), nullptr, 10);  // 0 when no digits lead the line
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+String MainMenu::CitadelPictureFor(int maxLevel) {
+    return String(maxLevel == kCampaignLevels ? "Resources/Menu/citadel2.png" : "Resources/Menu/citadel.png");
+}
+
+const String& MainMenu::GetCitadelFileName() const {
+    return citadelPicture->GetFileName();
+}
+
+void MainMenu::Tick(double step) {
+    Engine()->SetCursorVisible(false);
+    AdvanceAnimation(step);
+    MoveSelection();
+}
+
+void MainMenu::AdvanceAnimation(double step) {
+    time += step / 5;
+    cloudsOffset -= step * 30;
+    if (cloudsOffset < -(cloudsPicture->GetWidth() / 2)) cloudsOffset = 0;
+    noiseFrame += step * 20;
+    if (noiseFrame >= kNoiseFrames) noiseFrame = 0;
+}
+
+void MainMenu::MoveSelection() {
+    selectedEntry += MenuKeys::VerticalStep();
+    if (selectedEntry < 0) selectedEntry = kEntryCount - 1;
+    selectedEntry %= kEntryCount;
+}
+
+void MainMenu::Paint() {
+    int width = Engine()->GetWidth(), height = Engine()->GetHeight();
+    MenuDrawing::ResetTransforms();
+    PaintSky(width, height);
+    PaintCitadelAndClouds();
+    PaintPalms(width, height);
+    PaintCaptions(width, height);
+    PaintGlitchBand(width, height);
+    PaintOpeningFlash(width, height);
+    PaintVignette(width, height);
+    PaintLogo(width);
+    PaintScanlines(width, height);
+    PaintNoise(width, height);
+    PaintSceneDoubled();
+    PaintEntries(width, height);
+}
+
+void MainMenu::PaintSky(int width, int height) const {
+    int bandHeight = height / 2 / kSkyBands + 1;
+    for (int i = 0; i < kSkyBands; ++i) {
+        double shade = i / double(kSkyBands) * 200;
+        int red = static_cast<int>(std::fabs(std::sin((i / 100.0 + time) * 1.1)) * shade);
+        MenuDrawing::Fill(0, i * bandHeight, width, (i + 1) * bandHeight,
+                          MenuDrawing::PackRgba(red, int(shade * 0.2), int(shade * 0.5), 255));
+    }
+}
+
+void MainMenu::PaintCitadelAndClouds() const {
+    GameEngine* engine = Engine();
+    engine->SetViewMatrix(Scaling(pixelScale));
+    engine->DrawBitmap(citadelPicture.get());
+    engine->SetWorldMatrix(Translation(cloudsOffset, 0));
+    engine->DrawBitmap(cloudsPicture.get());
+}
+
+void MainMenu::PaintPalms(int width, int height) const {
+    GameEngine* engine = Engine();
+    engine->SetViewMatrix(Matrix2x3::CreateIdentityMatrix());
+    double centreX = width / 4.0;
+    for (int side : {1, -1}) {
+        for (int k = 0; k < kPalmsPerSide; ++k) {
+            // Each tree grows and speeds outward from the vanishing point, every 10 seconds.
+            double p = std::fmod(std::floor((k * 0.5 + time) * 1000), 2000.0);
+            double distance = (p / 100) * (p / 100) + 10;
+            double growth = p / 600;
+            palmPicture->SetOpacity(std::min(growth, 1.0));
+            engine->SetWorldMatrix(
+                Scaling(side * growth, growth) *
+                Translation(centreX + side * growth * distance, height / 2.0 + 30 - 220 * growth));
+            engine->DrawBitmap(palmPicture.get());
+        }
+    }
+}
+
+void MainMenu::PaintCaptions(int width, int height) const {
+    GameEngine* engine = Engine();
+    double centreX = width / 4.0;
+    engine->SetWorldMatrix(Matrix2x3::CreateIdentityMatrix());
+    engine->DrawBitmap(creditsPicture.get(), centreX - creditsPicture->GetWidth() / 2.0, height / 2.0 - 40, 0,
+                       0, creditsPicture->GetWidth(), creditsPicture->GetHeight());
+    engine->DrawBitmap(descriptionPicture.get(), centreX - descriptionPicture->GetWidth() / 2.0, 20.0, 0, 0,
+                       descriptionPicture->GetWidth(), descriptionPicture->GetHeight());
+}
+
+void MainMenu::PaintGlitchBand(int width, int height) const {
+    GameEngine* engine = Engine();
+    fullCapture->CopyFromScreen();
+    int top = static_cast<int>(std::fmod(std::floor(time * 1000), 1500.0)) - 70;
+    MenuDrawing::Fill(0, top, width, top + 68, MenuDrawing::PackRgba(5, 0, 0, 255));
+    for (int i = 0; i < kGlitchRows; ++i) {
+        double shift = (GameEngine::Random() % 70 + 100) * std::pow(i / 70.0, 2);
+        int rowTop = top + 2 * i;
+        // Rows above or below the captured picture have nothing to show.
+        if (rowTop < 0 || rowTop + 2 > height) continue;
+        fullCapture->SetOpacity(i == kGlitchRows - 1 ? 0.5 : 1.0);
+        engine->DrawBitmap(fullCapture.get(), shift, rowTop, 0, rowTop, width, rowTop + 2);
+    }
+}
+
+void MainMenu::PaintOpeningFlash(int width, int height) const {
+    if (time * 10 < 1) MenuDrawing::PaintOpeningFlash(width, height, 1 - time * 10);
+}
+
+void MainMenu::PaintVignette(int width, int height) const {
+    MenuDrawing::PaintStretched(vignettePicture.get(), width * 0.5, height * 0.5);
+}
+
+void MainMenu::PaintLogo(int width) const {
+    GameEngine* engine = Engine();
+    engine->SetViewMatrix(Scaling(1.5) * Translation(width / 4.0, 140));
+    double sway = std::sin(4 * time), bob = std::cos(4 * time);
+    Matrix2x3 placement = Rotation(0.125 * sway) * Translation(20 * sway, 10 * bob);
+    for (int i = 0; i < kLogoTrailCopies; ++i) {
+        double opacity = (GameEngine::Random() % 50 + 50) / 100.0 * (10 - i) / 10.0;
+        logoTrailPicture->SetOpacity(opacity);
+        engine->SetWorldMatrix(
+            Translation(-logoTrailPicture->GetWidth() / 2.0, -logoTrailPicture->GetHeight() / 2.0) *
+            Scaling(1 - i / 200.0) * placement *
+            Translation(i * std::cos(8 * time), i * std::sin(8 * time) + i / 2));
+        engine->DrawBitmap(logoTrailPicture.get());
+    }
+    engine->SetWorldMatrix(Translation(-logoPicture->GetWidth() / 2.0, -logoPicture->GetHeight() / 2.0) *
+                           placement);
+    engine->DrawBitmap(logoPicture.get());
+}
+
+void MainMenu::PaintScanlines(int width, int height) const {
+    MenuDrawing::ResetTransforms();
+    for (int k = 0; k < height / 10; ++k) {
+        if (k % 5 == 0) continue;  // both lines of this pair are fully transparent
+        constexpr int alpha = 5;
+        int y = 6 + 5 * k;
+        MenuDrawing::Fill(0, y - 6, width, y - 4, MenuDrawing::PackRgba(200, 200, 200, alpha));
+        MenuDrawing::Fill(0, y - 2, width, y, MenuDrawing::PackRgba(10, 10, 10, 4 * alpha));
+    }
+}
+
+void MainMenu::PaintNoise(int width, int height) const {
+    int frameLeft = static_cast<int>(noiseFrame) * kNoiseFrameWidth;
+    for (int tile = 0; tile < width / 256 + 1; ++tile) {
+        Engine()->DrawBitmap(noisePicture.get(), tile * double(kNoiseFrameWidth), 0.3 * height, frameLeft, 0,
+                             frameLeft + kNoiseFrameWidth, kNoiseFrameHeight);
+    }
+}
+
+void MainMenu::PaintSceneDoubled() const {
+    halfCapture->CopyFromScreen();
+    Engine()->SetWorldMatrix(Scaling(2));
+    Engine()->DrawBitmap(halfCapture.get());
+}
+
+void MainMenu::PaintEntries(int width, int height) const {
+    Engine()->SetViewMatrix(Translation(-196, -30) * Scaling(width / 700.0) *
+                            Rotation(std::cos(6 * time) / 30) * Translation(width / 2.0, height / 2.0));
+    for (int entry = 0; entry < kEntryCount; ++entry) PaintEntry(entry, 0, 1.0);
+    // The selected entry pulses with an echo smeared to the right.
+    double echo = 10 * std::sin(12 * time);
+    if (echo <= 1) return;
+    double lastX = 0, lastOpacity = 1;
+    for (int n = 0; n < echo; ++n) {
+        lastX = 2 * n;
+        lastOpacity = 1 - (echo - n) / echo;
+        PaintEntry(selectedEntry, lastX, lastOpacity);
+    }
+    PaintEntry(selectedEntry, lastX, lastOpacity);
+}
+
+void MainMenu::PaintEntry(int entry, double x, double opacity) const {
+    int columnLeft = entry == selectedEntry ? 0 : kEntryColumnWidth;
+    entriesPicture->SetOpacity(opacity);
+    Engine()->SetWorldMatrix(Translation(x, kEntryRowHeight * entry));
+    Engine()->DrawBitmap(entriesPicture.get(), 0.0, 0.0, columnLeft, kEntryRowHeight * entry,
+                         columnLeft + kEntryColumnWidth, kEntryRowHeight * (entry + 1));
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/String.h"
+
+class Bitmap;
+
+/// The title screen: an animated low-resolution scene with the logo, and five entries
+/// the player moves through with the keyboard. The shell acts on `selectedEntry` when
+/// Space or Enter is pressed (0 browser, 1 new game, 2 editor, 3 options, 4 quit).
+class MainMenu {
+public:
+    /// Loads the pictures; the citadel picture depends on the campaign progress.
+    MainMenu();
+    virtual ~MainMenu();
+    MainMenu(const MainMenu&) = delete;
+    MainMenu& operator=(const MainMenu&) = delete;
+
+    /// Advances the animation and moves the selection; draws nothing. `step` in seconds.
+    void Tick(double step);
+    /// Draws the scene at half size, doubles it over the target, then the entries.
+    void Paint();
+
+    /// Scale of the 480 x 270 artwork in the half-size scene: 2 at 1920 x 1080.
+    static int PixelScaleFor(int windowWidth, int windowHeight);
+    /// The integer at the start of the file's first line; 0 when the file is missing or
+    /// the line does not start with a number.
+    static int ReadLeadingInteger(const std::string& path);
+    /// "Resources/Menu/citadel2.png" once the campaign is won (level 9), else the first.
+    static String CitadelPictureFor(int maxLevel);
+
+    const String& GetCitadelFileName() const;
+    int GetPixelScale() const { return pixelScale; }
+    double GetTime() const { return time; }
+
+    int selectedEntry = 0;
+    static constexpr int kEntryCount = 5;
+
+private:
+    void AdvanceAnimation(double step);
+    void MoveSelection();
+
+    void PaintSky(int width, int height) const;
+    void PaintCitadelAndClouds() const;
+    void PaintPalms(int width, int height) const;
+    void PaintCaptions(int width, int height) const;
+    void PaintGlitchBand(int width, int height) const;
+    void PaintOpeningFlash(int width, int height) const;
+    void PaintVignette(int width, int height) const;
+    void PaintLogo(int width) const;
+    void PaintScanlines(int width, int height) const;
+    void PaintNoise(int width, int height) const;
+    void PaintSceneDoubled() const;
+    void PaintEntries(int width, int height) const;
+    void PaintEntry(int entry, double x, double opacity) const;
+
+    double time = 0.0;
+    double cloudsOffset = 0.0;
+    int pixelScale = 1;
+    std::unique_ptr<Bitmap> fullCapture;
+    std::unique_ptr<Bitmap> citadelPicture;
+    std::unique_ptr<Bitmap> cloudsPicture;
+    std::unique_ptr<Bitmap> palmPicture;
+    std::unique_ptr<Bitmap> logoPicture;
+    std::unique_ptr<Bitmap> logoTrailPicture;
+    std::unique_ptr<Bitmap> noisePicture;
+    std::unique_ptr<Bitmap> vignettePicture;
+    std::unique_ptr<Bitmap> creditsPicture;
+    std::unique_ptr<Bitmap> descriptionPicture;
+    std::unique_ptr<Bitmap> entriesPicture;
+    std::unique_ptr<Bitmap> halfCapture;
+    double noiseFrame = 0.0;
+};

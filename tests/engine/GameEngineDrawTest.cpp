@@ -1,0 +1,125 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "engine/Bitmap.h"
+#include "engine/Font.h"
+#include "engine/GameEngine.h"
+#include "support/HeadlessEngine.h"
+
+namespace {
+// Paints through a callback so a test can draw inside the engine's paint.
+class PaintingGame : public AbstractGame {
+public:
+    std::function<void()> paint;
+    void Paint(Rect) override {
+        if (paint) paint();
+    }
+};
+
+std::string WriteSolidPng(const std::string& name, int width, int height, uint32_t argb) {
+    std::string path = ::testing::TempDir() + "korvel_draw_" + name;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, argb);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+    SDL_FreeSurface(surface);
+    return path;
+}
+
+class GameEngineDrawTest : public ::testing::Test {
+protected:
+    GameEngineDrawTest() : game(new PaintingGame), headless(game) {}
+    GameEngine& Engine() { return headless.Engine(); }
+    // Runs one tick and paints one frame with `paint`.
+    void PaintFrame(std::function<void()> paint) {
+        game->paint = std::move(paint);
+        headless.RunTicks(1);
+    }
+    int DarkPixelsIn(int left, int top, int right, int bottom) {
+        int dark = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) dark += GreenOf(headless.ReadPixel(x, y)) < 128 ? 1 : 0;
+        }
+        return dark;
+    }
+
+    PaintingGame* game;
+    HeadlessEngine headless;
+};
+
+TEST_F(GameEngineDrawTest, BitmapOpacityBlendsOverWhatIsBelow) {
+    std::string path = WriteSolidPng("blue.png", 10, 10, 0xFF0000FF);
+    Bitmap bitmap{String(path.c_str())};
+    std::remove(path.c_str());
+    bitmap.SetOpacity(0.5);
+    bool drawn = false;
+    PaintFrame([&] { drawn = Engine().DrawBitmap(&bitmap, 20, 30); });
+    EXPECT_TRUE(drawn);
+    uint32_t pixel = headless.ReadPixel(25, 35);
+    EXPECT_NEAR(RedOf(pixel), 127, 2);
+    EXPECT_NEAR(GreenOf(pixel), 127, 2);
+    EXPECT_EQ(BlueOf(pixel), 255);
+    EXPECT_EQ(headless.ReadPixel(31, 35), 0xFFFFFFFFu) << "the bitmap is 10 pixels wide at 1:1";
+}
+
+TEST_F(GameEngineDrawTest, WorldMatrixAppliesBeforeTheViewMatrix) {
+    std::string path = WriteSolidPng("green.png", 4, 4, 0xFF00FF00);
+    Bitmap bitmap{String(path.c_str())};
+    std::remove(path.c_str());
+    PaintFrame([&] {
+        Engine().SetWorldMatrix(Matrix2x3::CreateTranslationMatrix(10, 0));
+        Engine().SetViewMatrix(Matrix2x3::CreateScalingMatrix(3));
+        Engine().DrawBitmap(&bitmap);
+        Engine().SetWorldMatrix(Matrix2x3());
+        Engine().SetViewMatrix(Matrix2x3());
+    });
+    // Translated by 10, then scaled by 3: the 4x4 picture covers (30, 0)-(42, 12).
+    EXPECT_EQ(headless.ReadPixel(31, 1), 0xFF00FF00u);
+    EXPECT_EQ(headless.ReadPixel(41, 11), 0xFF00FF00u);
+    EXPECT_EQ(headless.ReadPixel(28, 5), 0xFFFFFFFFu);
+    EXPECT_EQ(headless.ReadPixel(43, 5), 0xFFFFFFFFu);
+}
+
+TEST_F(GameEngineDrawTest, DrawStringClipsToItsBoxUnlessUnbounded) {
+    Font big(40, String("Consolas"));
+    PaintFrame([&] {
+        Engine().SetFont(&big);
+        Engine().DrawString(String("HHHH"), 10, 10, 400, 30);
+        Engine().DrawString(String("HHHH"), 10, 100);
+        Engine().SetFont(nullptr);
+    });
+    EXPECT_GT(DarkPixelsIn(10, 10, 200, 30), 0);
+    EXPECT_EQ(DarkPixelsIn(10, 30, 200, 60), 0) << "clipped at the box's bottom";
+    EXPECT_GT(DarkPixelsIn(10, 120, 200, 150), 0) << "the unbounded string shows whole";
+}
+
+TEST_F(GameEngineDrawTest, PolygonsOfTwoPointsDrawTheirSegmentAndOfOneNothing) {
+    Vector2d segment[2] = {{10, 50}, {100, 50}};
+    bool two = false, one = true;
+    PaintFrame([&] {
+        two = Engine().DrawPolygon(segment, 2, 4.0);
+        one = Engine().DrawPolygon(segment, 1, 4.0);
+    });
+    EXPECT_TRUE(two);
+    EXPECT_FALSE(one);
+    EXPECT_EQ(headless.ReadPixel(50, 50), 0xFF000000u);
+}
+
+TEST_F(GameEngineDrawTest, CopyFromScreenCapturesTheFrameSoFar) {
+    Bitmap capture(64, 64);
+    PaintFrame([&] {
+        Engine().SetColor(0xFF0000FF);
+        Engine().FillRect(0, 0, 32, 32);
+        capture.CopyFromScreen();
+        Engine().ClearBackground(0xFFFFFFFF);
+        Engine().DrawBitmap(&capture, 200, 100);
+    });
+    EXPECT_EQ(headless.ReadPixel(210, 110), 0xFFFF0000u);
+    EXPECT_EQ(headless.ReadPixel(240, 140), 0xFFFFFFFFu);
+    EXPECT_EQ(headless.ReadPixel(10, 10), 0xFFFFFFFFu);
+}
+}  // namespace

@@ -1,0 +1,267 @@
+#include "engine/platform/SdlRenderDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/platform/RenderTestWindow.h"
+
+namespace {
+constexpr uint32_t kOpaqueRed = 0xFF0000FF;    // packed 0xAABBGGRR
+constexpr uint32_t kOpaqueBlue = 0xFFFF0000;
+constexpr uint32_t kOpaqueBlack = 0xFF000000;
+constexpr uint32_t kWhiteArgb = 0xFFFFFFFF;
+constexpr uint32_t kRedArgb = 0xFFFF0000;
+constexpr uint32_t kGreenArgb = 0xFF00FF00;
+constexpr uint32_t kBlueArgb = 0xFF0000FF;
+constexpr double kPi = 3.14159265358979323846;
+
+std::string FixturePath(const std::string& name) { return ::testing::TempDir() + "korvel_render_" + name; }
+
+// Every test runs on the GL renderer the game uses and on the software fallback.
+class SdlRenderDeviceTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        window = std::make_unique<RenderTestWindow>(GetParam(), 320, 240);
+        ASSERT_NE(window->Device(), nullptr) << window->Error();
+        device = window->Device();
+        ASSERT_EQ(device->GetRendererName(), GetParam());
+        device->BeginFrame();
+    }
+    uint32_t Pixel(int x, int y) const { return window->Pixel(x, y); }
+    SDL_Texture* LoadPng(const std::string& name, int width, int height, const std::vector<uint32_t>& pixels) {
+        std::string path = FixturePath(name);
+        EXPECT_TRUE(RenderTestWindow::WritePng(path, width, height, pixels));
+        int loadedWidth = 0, loadedHeight = 0;
+        SDL_Texture* texture = device->LoadTexture(path, loadedWidth, loadedHeight);
+        EXPECT_EQ(loadedWidth, width);
+        EXPECT_EQ(loadedHeight, height);
+        std::remove(path.c_str());
+        return texture;
+    }
+
+    std::unique_ptr<RenderTestWindow> window;
+    SdlRenderDevice* device = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlRenderDeviceTest, ::testing::Values("opengl", "software"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(SdlRenderDeviceTest, BeginFrameClearsToOpaqueWhiteAndColoursAreAbgrPacked) {
+    EXPECT_EQ(Pixel(5, 5), kWhiteArgb);
+    device->SetColor(0xFF004080);  // red 80, green 40, blue 00
+    device->FillRect(0, 0, 20, 20);
+    EXPECT_EQ(Pixel(10, 10), 0xFF804000u);
+}
+
+TEST_P(SdlRenderDeviceTest, ClearFillsTheWholeTargetWhateverTheTransform) {
+    device->SetTransform(Matrix2x3::CreateScalingMatrix(0.01) * Matrix2x3::CreateTranslationMatrix(50, 50));
+    device->Clear(kOpaqueBlue);
+    for (auto [x, y] : {std::pair{0, 0}, {319, 0}, {0, 239}, {319, 239}, {160, 120}}) {
+        EXPECT_EQ(Pixel(x, y), kBlueArgb) << x << "," << y;
+    }
+}
+
+TEST_P(SdlRenderDeviceTest, RotatedFillRectCoversItsRotatedArea) {
+    device->SetColor(kOpaqueRed);
+    device->SetTransform(Matrix2x3::CreateRotationMatrix(kPi / 4) * Matrix2x3::CreateTranslationMatrix(100, 100));
+    device->FillRect(-20, -10, 20, 10);
+    // Local (15, 0) lands at (110.6, 110.6); local (0, -8) at (105.7, 94.3).
+    EXPECT_EQ(Pixel(110, 110), kRedArgb);
+    EXPECT_EQ(Pixel(105, 94), kRedArgb);
+    // Inside the unrotated rectangle's corner, outside the rotated one.
+    EXPECT_EQ(Pixel(117, 92), kWhiteArgb);
+    EXPECT_EQ(Pixel(83, 108), kWhiteArgb);
+}
+
+TEST_P(SdlRenderDeviceTest, ConcaveFillPolygonLeavesItsNotchEmptyInBothWindings) {
+    // A U shape: arms at x 20-40 and 80-100, joined below y 80; the notch is open above.
+    std::vector<Vector2d> shape = {{20, 20}, {40, 20}, {40, 80}, {80, 80}, {80, 20}, {100, 20}, {100, 100}, {20, 100}};
+    for (bool reversed : {false, true}) {
+        std::vector<Vector2d> points = shape;
+        if (reversed) std::reverse(points.begin(), points.end());
+        device->Clear(0xFFFFFFFF);
+        device->SetColor(kOpaqueRed);
+        ASSERT_TRUE(device->FillPolygon(points.data(), static_cast<int>(points.size())));
+        EXPECT_EQ(Pixel(30, 50), kRedArgb) << "left arm, reversed " << reversed;
+        EXPECT_EQ(Pixel(90, 50), kRedArgb) << "right arm";
+        EXPECT_EQ(Pixel(60, 90), kRedArgb) << "base";
+        EXPECT_EQ(Pixel(60, 50), kWhiteArgb) << "notch";
+    }
+}
+
+TEST_P(SdlRenderDeviceTest, FillPolygonRefusesPointsThatAreNotNumbers) {
+    Vector2d points[3] = {{0, 0}, {std::nan(""), 10}, {10, 10}};
+    EXPECT_FALSE(device->FillPolygon(points, 3));
+    EXPECT_EQ(Pixel(6, 8), kWhiteArgb);
+}
+
+TEST_P(SdlRenderDeviceTest, LinesAreQuadsOfTheStrokeWidthAndZeroWidthIsAHairline) {
+    device->SetColor(kOpaqueBlack);
+    device->DrawLine(20, 50, 200, 50, 8.0);
+    EXPECT_EQ(Pixel(100, 47), 0xFF000000u);
+    EXPECT_EQ(Pixel(100, 52), 0xFF000000u);
+    EXPECT_EQ(Pixel(100, 56), kWhiteArgb);
+    EXPECT_EQ(Pixel(15, 50), kWhiteArgb) << "flat caps end at the points";
+    // Under a 10x scale a hairline still covers about one pixel.
+    device->SetTransform(Matrix2x3::CreateScalingMatrix(10));
+    device->DrawLine(2, 15.05, 20, 15.05, 0.0);
+    EXPECT_EQ(window->CountDark(100, 145, 101, 156), 1);
+}
+
+TEST_P(SdlRenderDeviceTest, EllipsesFillAndOutline) {
+    device->SetColor(kOpaqueRed);
+    device->FillEllipse(60, 60, 40, 20);
+    EXPECT_EQ(Pixel(60, 60), kRedArgb);
+    EXPECT_EQ(Pixel(95, 60), kRedArgb);
+    EXPECT_EQ(Pixel(60, 35), kWhiteArgb);
+    device->SetColor(kOpaqueBlue);
+    device->DrawEllipse(200, 120, 50, 50, 6.0);
+    EXPECT_EQ(Pixel(250, 120), kBlueArgb);
+    EXPECT_EQ(Pixel(200, 70), kBlueArgb);
+    EXPECT_EQ(Pixel(200, 120), kWhiteArgb);
+    EXPECT_EQ(Pixel(200, 160), kWhiteArgb);
+}
+
+TEST_P(SdlRenderDeviceTest, PolygonOutlinesAreClosedWithSquareCorners) {
+    Vector2d triangle[3] = {{20, 20}, {200, 20}, {20, 200}};
+    device->SetColor(kOpaqueBlack);
+    device->DrawPolygon(triangle, 3, 6.0);
+    EXPECT_EQ(Pixel(20, 110), 0xFF000000u) << "the closing edge from the last point back to the first";
+    EXPECT_EQ(Pixel(110, 110), 0xFF000000u);
+    EXPECT_EQ(Pixel(100, 20), 0xFF000000u);
+    EXPECT_EQ(Pixel(18, 18), 0xFF000000u) << "mitered corner";
+    EXPECT_EQ(Pixel(60, 60), kWhiteArgb);
+}
+
+TEST_P(SdlRenderDeviceTest, BitmapAtHalfOpacityBlendsHalfway) {
+    SDL_Texture* texture = LoadPng("opacity.png", 8, 8, std::vector<uint32_t>(64, kRedArgb));
+    ASSERT_NE(texture, nullptr);
+    device->DrawTexture(texture, 10, 10, 0, 0, 8, 8, 0.5, false);
+    uint32_t blended = Pixel(14, 14);
+    EXPECT_EQ(RedOf(blended), 255);
+    EXPECT_NEAR(GreenOf(blended), 127, 2);
+    EXPECT_NEAR(BlueOf(blended), 127, 2);
+    device->DestroyTexture(texture);
+}
+
+TEST_P(SdlRenderDeviceTest, TransparentPixelsOfABitmapLeaveTheBackgroundAlone) {
+    SDL_Texture* texture = LoadPng("alpha.png", 4, 4, std::vector<uint32_t>(16, 0x00000000));
+    ASSERT_NE(texture, nullptr);
+    device->DrawTexture(texture, 0, 0, 0, 0, 4, 4, 1.0, true);
+    EXPECT_EQ(Pixel(2, 2), kWhiteArgb);
+    device->DestroyTexture(texture);
+}
+
+TEST_P(SdlRenderDeviceTest, SourceRectangleIsDrawnAtOneToOne) {
+    std::vector<uint32_t> strip(48 * 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 48; ++x) strip[y * 48 + x] = x < 16 ? kRedArgb : x < 32 ? kGreenArgb : kBlueArgb;
+    }
+    SDL_Texture* texture = LoadPng("strip.png", 48, 16, strip);
+    ASSERT_NE(texture, nullptr);
+    device->DrawTexture(texture, 100, 50, 16, 0, 32, 16, 1.0, false);
+    EXPECT_EQ(Pixel(100, 50), kGreenArgb);
+    EXPECT_EQ(Pixel(115, 65), kGreenArgb);
+    for (auto [x, y] : {std::pair{99, 58}, {116, 58}, {108, 49}, {108, 66}}) {
+        EXPECT_EQ(Pixel(x, y), kWhiteArgb) << x << "," << y;
+    }
+    device->DestroyTexture(texture);
+}
+
+TEST_P(SdlRenderDeviceTest, NearestKeepsTexelsWhileLinearBlendsThemAtThreeTimesScale) {
+    SDL_Texture* texture = LoadPng("pair.png", 2, 1, {0xFF000000, 0xFFFFFFFF});
+    ASSERT_NE(texture, nullptr);
+    device->SetTransform(Matrix2x3::CreateScalingMatrix(3) * Matrix2x3::CreateTranslationMatrix(30, 30));
+    device->DrawTexture(texture, 0, 0, 0, 0, 2, 1, 1.0, false);
+    EXPECT_EQ(GreenOf(Pixel(32, 31)), 0);
+    EXPECT_EQ(GreenOf(Pixel(33, 31)), 255);
+    device->SetTransform(Matrix2x3::CreateScalingMatrix(3) * Matrix2x3::CreateTranslationMatrix(30, 60));
+    device->DrawTexture(texture, 0, 0, 0, 0, 2, 1, 1.0, true);
+    device->DestroyTexture(texture);
+    EXPECT_GT(GreenOf(Pixel(32, 61)), 20);
+    EXPECT_LT(GreenOf(Pixel(32, 61)), 235);
+    EXPECT_GT(GreenOf(Pixel(33, 61)), 20);
+    EXPECT_LT(GreenOf(Pixel(33, 61)), 235);
+}
+
+TEST_P(SdlRenderDeviceTest, LargeRotatedBitmapsDrawWhole) {
+    // Larger than the software renderer's safe triangle size: it is drawn in tiles.
+    SDL_Texture* texture = LoadPng("large.png", 256, 256, std::vector<uint32_t>(256 * 256, kGreenArgb));
+    ASSERT_NE(texture, nullptr);
+    device->SetTransform(Matrix2x3::CreateTranslationMatrix(-128, -128) * Matrix2x3::CreateScalingMatrix(3) *
+                         Matrix2x3::CreateRotationMatrix(0.3) * Matrix2x3::CreateTranslationMatrix(160, 120));
+    device->DrawTexture(texture, 0, 0, 0, 0, 256, 256, 1.0, false);
+    for (auto [x, y] : {std::pair{0, 0}, {319, 0}, {0, 239}, {319, 239}, {160, 120}, {200, 30}}) {
+        EXPECT_EQ(Pixel(x, y), kGreenArgb) << x << "," << y;
+    }
+    device->DestroyTexture(texture);
+}
+
+TEST_P(SdlRenderDeviceTest, CopyBackBufferThenRedrawShifted) {
+    device->SetColor(kOpaqueRed);
+    device->FillRect(10, 10, 30, 30);
+    SDL_Texture* capture = device->CreateBlankTexture(64, 64);
+    ASSERT_NE(capture, nullptr);
+    device->CopyBackBufferTo(capture, 64, 64);
+    device->Clear(0xFFFFFFFF);
+    device->DrawTexture(capture, 100, 0, 0, 0, 64, 64, 1.0, false);
+    EXPECT_EQ(Pixel(120, 20), kRedArgb);
+    EXPECT_EQ(Pixel(105, 5), kWhiteArgb) << "the white around the square came along, opaque";
+    EXPECT_EQ(Pixel(20, 20), kWhiteArgb);
+    device->DestroyTexture(capture);
+}
+
+TEST_P(SdlRenderDeviceTest, BlankTexturesStartTransparent) {
+    SDL_Texture* blank = device->CreateBlankTexture(16, 16);
+    ASSERT_NE(blank, nullptr);
+    device->DrawTexture(blank, 0, 0, 0, 0, 16, 16, 1.0, false);
+    EXPECT_EQ(Pixel(8, 8), kWhiteArgb);
+    device->DestroyTexture(blank);
+}
+
+TEST_P(SdlRenderDeviceTest, ScreenshotIsAPngOfTheBackBuffer) {
+    device->Clear(kOpaqueBlue);
+    std::string path = FixturePath("shot.png");
+    ASSERT_TRUE(device->SaveScreenshot(path));
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 320);
+    EXPECT_EQ(shot->h, 240);
+    SDL_FreeSurface(shot);
+    std::remove(path.c_str());
+}
+
+TEST_P(SdlRenderDeviceTest, ReadPixelsRefusesAreasOutsideTheBackBuffer) {
+    std::vector<uint32_t> pixels;
+    EXPECT_FALSE(device->ReadPixels(-1, 0, 2, 2, pixels));
+    EXPECT_FALSE(device->ReadPixels(319, 0, 2, 1, pixels));
+    EXPECT_FALSE(device->ReadPixels(0, 0, 0, 1, pixels));
+    EXPECT_TRUE(device->ReadPixels(318, 238, 2, 2, pixels));
+    EXPECT_EQ(pixels.size(), 4u);
+}
+
+// The letterbox: a wide back buffer in a square window keeps its aspect between black bars.
+class LetterboxTest : public ::testing::TestWithParam<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Renderers, LetterboxTest, ::testing::Values("opengl", "software"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(LetterboxTest, WideBackBufferInASquareWindowGetsBarsAboveAndBelow) {
+    RenderTestWindow window(GetParam(), 200, 100, 400, 400);
+    ASSERT_NE(window.Device(), nullptr) << window.Error();
+    SdlRenderDevice& device = *window.Device();
+    device.BeginFrame();
+    device.Clear(kOpaqueRed);
+    device.SetColor(kOpaqueBlue);
+    device.FillRect(190, 0, 200, 100);  // the right edge strip of the picture
+    ASSERT_TRUE(device.EndFrame());
+    EXPECT_EQ(window.WindowPixel(200, 50), 0xFF000000u);
+    EXPECT_EQ(window.WindowPixel(200, 350), 0xFF000000u);
+    EXPECT_EQ(window.WindowPixel(200, 200), kRedArgb);
+    EXPECT_EQ(window.WindowPixel(10, 110), kRedArgb);
+    EXPECT_EQ(window.WindowPixel(390, 290), kBlueArgb);  // scaled 2x: x 380-400
+    EXPECT_EQ(window.WindowPixel(370, 200), kRedArgb);
+}
+}  // namespace
