@@ -26,7 +26,7 @@ constexpr int kRounds = 5;
 constexpr int kStepsPerRound = 600;
 constexpr float kTimeStep = 1.0f / 60.0f;
 
-struct BodySpec {
+struct BodyPlan {
     Vector2d positionPx;
     Vector2d velocityPx;
     double angle = 0;
@@ -35,24 +35,24 @@ struct BodySpec {
     uint16_t category = 0, mask = 0;
 };
 
-struct RagdollSpec {
+struct RagdollPlan {
     Vector2d originPx;
     Vector2d velocityPx;
 };
 
 // Part offsets (px) and sizes of a seven-body ragdoll: torso, head, two arms, two legs, item.
-struct PartSpec {
+struct PartShape {
     double x, y, w, h;
     bool circle;
 };
-constexpr PartSpec kParts[7] = {{0, 0, 12, 14, false},  {0, -12, 5, 0, true},   {8, -2, 4, 14, false},
-                                {-8, -2, 4, 14, false}, {-3, 15, 4, 15, false}, {3, 15, 4, 15, false},
-                                {10, 10, 16, 8, false}};
-struct JointSpec {
+constexpr PartShape kParts[7] = {{0, 0, 12, 14, false},  {0, -12, 5, 0, true},   {8, -2, 4, 14, false},
+                                 {-8, -2, 4, 14, false}, {-3, 15, 4, 15, false}, {3, 15, 4, 15, false},
+                                 {10, 10, 16, 8, false}};
+struct JointPlan {
     int a, b;
     double ax, ay, bx, by;
 };
-constexpr JointSpec kJoints[5] = {{0, 1, 0, -7, 0, 5},
+constexpr JointPlan kJoints[5] = {{0, 1, 0, -7, 0, 5},
                                   {0, 2, 6, -5, 0, -7},
                                   {0, 3, -6, -5, 0, -7},
                                   {0, 4, -3, 6, 0, -7},
@@ -60,9 +60,9 @@ constexpr JointSpec kJoints[5] = {{0, 1, 0, -7, 0, 5},
 
 struct Layout {
     std::vector<std::vector<Vector2d>> outline;
-    std::vector<BodySpec> props, enemies;
-    BodySpec player;
-    std::vector<RagdollSpec> ragdolls;
+    std::vector<BodyPlan> props, enemies;
+    BodyPlan player;
+    std::vector<RagdollPlan> ragdolls;
 };
 
 std::vector<Vector2d> JaggedRectangle(double left, double top, double width, double height, int perSide,
@@ -134,10 +134,10 @@ public:
         m_Level = std::make_unique<PhysicsActor>(Vector2d(0, 0), 0, b2_staticBody);
         for (const auto& loop : layout.outline) m_Level->AddChainFixture(0, loop, 0, 1);
         m_Level->SetCollisionFilter(CollisionCategory::Level, CollisionMask::LevelOutline, 0);
-        for (const BodySpec& spec : layout.props) m_Props.push_back(MakeOwner(spec));
-        for (const BodySpec& spec : layout.enemies) m_Enemies.push_back(MakeOwner(spec));
+        for (const BodyPlan& plan : layout.props) m_Props.push_back(MakeOwner(plan));
+        for (const BodyPlan& plan : layout.enemies) m_Enemies.push_back(MakeOwner(plan));
         m_Player = MakeOwner(layout.player);
-        for (const RagdollSpec& spec : layout.ragdolls) AddRagdoll(spec);
+        for (const RagdollPlan& plan : layout.ragdolls) AddRagdoll(plan);
     }
     ~WrapperWorld() {
         m_Joints.clear();  // joints before the actors they join
@@ -159,36 +159,36 @@ public:
     }
 
 private:
-    std::unique_ptr<CountingOwner> MakeOwner(const BodySpec& spec) {
+    std::unique_ptr<CountingOwner> MakeOwner(const BodyPlan& plan) {
         auto owner = std::make_unique<CountingOwner>();
-        owner->actor = std::make_unique<PhysicsActor>(spec.positionPx, spec.angle, b2_dynamicBody);
-        if (spec.circle) {
-            owner->actor->AddCircleFixture(spec.sizePx, 0, 0, 0.2, 0.5, 1);
+        owner->actor = std::make_unique<PhysicsActor>(plan.positionPx, plan.angle, b2_dynamicBody);
+        if (plan.circle) {
+            owner->actor->AddCircleFixture(plan.sizePx, 0, 0, 0.2, 0.5, 1);
         } else {
-            owner->actor->AddBoxFixture(spec.sizePx, spec.sizePx, 0.2, 0.5, 1);
+            owner->actor->AddBoxFixture(plan.sizePx, plan.sizePx, 0.2, 0.5, 1);
         }
-        owner->actor->SetCollisionFilter(spec.category, spec.mask, 0);
-        owner->actor->SetLinearVelocity(spec.velocityPx.x, spec.velocityPx.y);
+        owner->actor->SetCollisionFilter(plan.category, plan.mask, 0);
+        owner->actor->SetLinearVelocity(plan.velocityPx.x, plan.velocityPx.y);
         owner->actor->SetContactListener(owner.get());
         return owner;
     }
 
-    void AddRagdoll(const RagdollSpec& spec) {
+    void AddRagdoll(const RagdollPlan& plan) {
         std::vector<PhysicsActor*> parts;
-        for (const PartSpec& part : kParts) {
+        for (const PartShape& part : kParts) {
             auto actor =
-                std::make_unique<PhysicsActor>(spec.originPx + Vector2d(part.x, part.y), 0, b2_dynamicBody);
+                std::make_unique<PhysicsActor>(plan.originPx + Vector2d(part.x, part.y), 0, b2_dynamicBody);
             if (part.circle) {
                 actor->AddCircleFixture(part.w, 0, 0, 0, 0.7, 1);
             } else {
                 actor->AddBoxFixture(part.w, part.h, 0, 0.7, 1);
             }
             actor->SetCollisionFilter(CollisionCategory::Prop, CollisionMask::FreshRagdoll, 0);
-            actor->SetLinearVelocity(spec.velocityPx.x, spec.velocityPx.y);
+            actor->SetLinearVelocity(plan.velocityPx.x, plan.velocityPx.y);
             parts.push_back(actor.get());
             m_RagdollParts.push_back(std::move(actor));
         }
-        for (const JointSpec& joint : kJoints) {
+        for (const JointPlan& joint : kJoints) {
             m_Joints.push_back(std::make_unique<PhysicsRevoluteJoint>(
                 parts[joint.a], parts[joint.b], joint.ax, joint.ay, joint.bx, joint.by, 0.0));
         }
@@ -214,10 +214,10 @@ public:
             std::reverse(vertices.begin(), vertices.end());
             AddLoop(level, vertices);
         }
-        for (const BodySpec& spec : layout.props) MakeBody(spec);
-        for (const BodySpec& spec : layout.enemies) m_Enemies.push_back(MakeBody(spec));
+        for (const BodyPlan& plan : layout.props) MakeBody(plan);
+        for (const BodyPlan& plan : layout.enemies) m_Enemies.push_back(MakeBody(plan));
         MakeBody(layout.player);
-        for (const RagdollSpec& spec : layout.ragdolls) AddRagdoll(spec);
+        for (const RagdollPlan& plan : layout.ragdolls) AddRagdoll(plan);
     }
 
     void Step(int step) {
@@ -274,23 +274,23 @@ private:
         body->CreateFixture(&def)->SetFilterData(filter);
     }
 
-    b2Body* MakeBody(const BodySpec& spec) {
-        b2Body* body = MakeDynamicBody(spec.positionPx, spec.angle);
-        AddFixture(body, spec.circle, spec.sizePx, spec.sizePx, 0.2f, 0.5f, spec.category, spec.mask);
-        body->SetLinearVelocity(Metres(spec.velocityPx));
+    b2Body* MakeBody(const BodyPlan& plan) {
+        b2Body* body = MakeDynamicBody(plan.positionPx, plan.angle);
+        AddFixture(body, plan.circle, plan.sizePx, plan.sizePx, 0.2f, 0.5f, plan.category, plan.mask);
+        body->SetLinearVelocity(Metres(plan.velocityPx));
         return body;
     }
 
-    void AddRagdoll(const RagdollSpec& spec) {
+    void AddRagdoll(const RagdollPlan& plan) {
         std::vector<b2Body*> parts;
-        for (const PartSpec& part : kParts) {
-            b2Body* body = MakeDynamicBody(spec.originPx + Vector2d(part.x, part.y), 0);
+        for (const PartShape& part : kParts) {
+            b2Body* body = MakeDynamicBody(plan.originPx + Vector2d(part.x, part.y), 0);
             AddFixture(body, part.circle, part.w, part.h, 0, 0.7f, CollisionCategory::Prop,
                        CollisionMask::FreshRagdoll);
-            body->SetLinearVelocity(Metres(spec.velocityPx));
+            body->SetLinearVelocity(Metres(plan.velocityPx));
             parts.push_back(body);
         }
-        for (const JointSpec& joint : kJoints) {
+        for (const JointPlan& joint : kJoints) {
             b2RevoluteJointDef def;
             def.bodyA = parts[joint.a];
             def.bodyB = parts[joint.b];
