@@ -41,13 +41,15 @@ struct Scene {
 
     Scene() {
         for (int i = 0; i < kSprites; ++i) {
-            sprites.push_back({60.0 + (i % 25) * 72.0, 60.0 + (i / 25) * 48.0, i * 0.37, 0.5 + (i % 5) * 0.1, i % 4});
+            sprites.push_back(
+                {60.0 + (i % 25) * 72.0, 60.0 + (i / 25) * 48.0, i * 0.37, 0.5 + (i % 5) * 0.1, i % 4});
         }
         for (int i = 0; i < kLines; ++i) {
             double x = (i * 97) % kWidth, y = (i * 53) % kHeight;
             lines.push_back({x, y, x + 40 + (i % 7) * 20, y + 15 + (i % 3) * 30});
         }
-        for (int i = 0; i < kStrings; ++i) strings.push_back("Score " + std::to_string(i * 1250) + "  combo x" + std::to_string(i % 6));
+        for (int i = 0; i < kStrings; ++i)
+            strings.push_back("Score " + std::to_string(i * 1250) + "  combo x" + std::to_string(i % 6));
     }
     double SpriteAngle(const Sprite& s) const { return s.angle + frame * 0.02; }
 };
@@ -57,7 +59,8 @@ std::string WriteSheet(const std::string& name, int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             uint32_t alpha = ((x % 16) > 1 && (x % 16) < 14) ? 0xFF000000u : 0x40000000u;
-            pixels[static_cast<size_t>(y) * width + x] = alpha | ((x * 7) & 0xFF) << 16 | ((y * 3) & 0xFF) << 8 | 0x40;
+            pixels[static_cast<size_t>(y) * width + x] =
+                alpha | ((x * 7) & 0xFF) << 16 | ((y * 3) & 0xFF) << 8 | 0x40;
         }
     }
     std::string path = "/tmp/korvel_draw_bench_" + name;
@@ -124,9 +127,11 @@ public:
 class RawFrame {
 public:
     RawFrame(SDL_Renderer* renderer, BenchGame& game) : m_Renderer(renderer), m_Game(game) {
-        m_Target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+        m_Target =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
         SDL_SetTextureBlendMode(m_Target, SDL_BLENDMODE_NONE);
-        m_Capture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+        m_Capture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
         TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", 20);
         for (const std::string& text : game.scene->strings) {
             SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -152,8 +157,8 @@ public:
         for (const Sprite& s : scene.sprites) {
             double angle = scene.SpriteAngle(s), c = std::cos(angle), sn = std::sin(angle);
             SDL_Color tint{255, 255, 255, static_cast<Uint8>(std::lround(s.opacity * 255))};
-            Quad(sheet, s.x - 8 * c + 8 * sn, s.y - 8 * sn - 8 * c, c, sn, -sn, c, 0, 0, 16, 16, s.sheetColumn / 4.0,
-                 0, (s.sheetColumn + 1) / 4.0, 1, tint);
+            Quad(sheet, s.x - 8 * c + 8 * sn, s.y - 8 * sn - 8 * c, c, sn, -sn, c, 0, 0, 16, 16,
+                 s.sheetColumn / 4.0, 0, (s.sheetColumn + 1) / 4.0, 1, tint);
         }
         for (const Line& l : scene.lines) {
             double dx = l.x2 - l.x1, dy = l.y2 - l.y1, length = std::hypot(dx, dy);
@@ -186,11 +191,12 @@ private:
         int width, height;
     };
     // A textured rectangle (x0, y0)-(x1, y1) under the transform (m11, m12, m21, m22) at (tx, ty).
-    void Quad(SDL_Texture* texture, double tx, double ty, double m11, double m12, double m21, double m22, double x0,
-              double y0, double x1, double y1, double u0, double v0, double u1, double v1, SDL_Color tint) {
+    void Quad(SDL_Texture* texture, double tx, double ty, double m11, double m12, double m21, double m22,
+              double x0, double y0, double x1, double y1, double u0, double v0, double u1, double v1,
+              SDL_Color tint) {
         auto at = [&](double x, double y, double u, double v) {
-            return SDL_Vertex{{float(tx + x * m11 + y * m21), float(ty + x * m12 + y * m22)}, tint,
-                              {float(u), float(v)}};
+            return SDL_Vertex{
+                {float(tx + x * m11 + y * m21), float(ty + x * m12 + y * m22)}, tint, {float(u), float(v)}};
         };
         SDL_Vertex v[4] = {at(x0, y0, u0, v0), at(x1, y0, u1, v0), at(x1, y1, u1, v1), at(x0, y1, u0, v1)};
         int indices[6] = {0, 1, 2, 0, 2, 3};
@@ -240,7 +246,8 @@ int main() {
     while (platform->HasPendingEvents()) engine->RunLoopPass();
     SDL_Renderer* renderer = engine->GetRenderDevice()->GetRenderer();
     std::printf("renderer: %s, %dx%d, %d sprites, %d lines, %d strings, one screen copy\n",
-                engine->GetRenderDevice()->GetRendererName().c_str(), kWidth, kHeight, kSprites, kLines, kStrings);
+                engine->GetRenderDevice()->GetRendererName().c_str(), kWidth, kHeight, kSprites, kLines,
+                kStrings);
 
     RawFrame raw(renderer, *game);
     auto engineFrame = [&] {

@@ -53,8 +53,17 @@ void MainMenuFrame(benchmark::State& state, const char* renderDriver) {
 }
 }  // namespace
 
-BENCHMARK_CAPTURE(MainMenuFrame, gl, "opengl")->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK_CAPTURE(MainMenuFrame, software, "software")->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// The machine is shared, so each figure is the median of five runs.
+BENCHMARK_CAPTURE(MainMenuFrame, gl, "opengl")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(MainMenuFrame, software, "software")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     EnterGameFolder();

@@ -34,9 +34,13 @@ Vector2d Normalised(const Vector2d& v) {
     return length > 0.0 ? Vector2d(v.x / length, v.y / length) : Vector2d();
 }
 
-Vector2d LeftNormal(const Vector2d& direction) { return {-direction.y, direction.x}; }
+Vector2d LeftNormal(const Vector2d& direction) {
+    return {-direction.y, direction.x};
+}
 
-double Dot(const Vector2d& a, const Vector2d& b) { return a.x * b.x + a.y * b.y; }
+double Dot(const Vector2d& a, const Vector2d& b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 int FindRenderDriver(const std::string& name) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -55,7 +59,9 @@ SDL_FRect LetterboxRect(int backWidth, int backHeight, int outputWidth, int outp
     return {std::floor((outputWidth - width) / 2), std::floor((outputHeight - height) / 2), width, height};
 }
 
-bool IsWholeNumber(double value) { return std::abs(value - std::round(value)) < 1e-9; }
+bool IsWholeNumber(double value) {
+    return std::abs(value - std::round(value)) < 1e-9;
+}
 
 // The points without consecutive repeats (and without a last point equal to the first).
 std::vector<Vector2d> DistinctRing(const Vector2d* points, int count) {
@@ -102,8 +108,8 @@ struct SdlRenderDevice::Impl {
     void AddRing(const std::vector<Vector2d>& outer, const std::vector<Vector2d>& inner);
     void UseScaleMode(SDL_Texture* texture, bool linear);
     void TileCounts(double width, double height, int& columns, int& rows) const;
-    void DrawTexturedRect(SDL_Texture* texture, double left, double top, double right, double bottom, double u0,
-                          double v0, double u1, double v1, SDL_Color tint);
+    void DrawTexturedRect(SDL_Texture* texture, double left, double top, double right, double bottom,
+                          double u0, double v0, double u1, double v1, SDL_Color tint);
     bool IsTranslationOnly() const;
 };
 
@@ -135,7 +141,9 @@ int SdlRenderDevice::Impl::AddVertex(const Vector2d& local) {
     return static_cast<int>(vertices.size()) - 1;
 }
 
-void SdlRenderDevice::Impl::AddQuadIndices(int a, int b, int c, int d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
+void SdlRenderDevice::Impl::AddQuadIndices(int a, int b, int c, int d) {
+    indices.insert(indices.end(), {a, b, c, a, c, d});
+}
 
 void SdlRenderDevice::Impl::BeginShape(SDL_Texture* texture) {
     if (texture != batchTexture) Flush();
@@ -248,7 +256,8 @@ bool SdlRenderDevice::Impl::IsTranslationOnly() const {
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, int backBufferWidth,
-                                                         int backBufferHeight, bool vsync, std::string& error) {
+                                                         int backBufferHeight, bool vsync,
+                                                         std::string& error) {
     if (window == nullptr || backBufferWidth <= 0 || backBufferHeight <= 0) {
         error = "no window or an empty back buffer";
         return nullptr;
@@ -311,7 +320,10 @@ bool SdlRenderDevice::EndFrame() {
     // The output size is the window's only while no texture is the target.
     int outputWidth = 0, outputHeight = 0;
     if (SDL_SetRenderTarget(d.renderer, nullptr) != 0) return false;
-    if (SDL_GetRendererOutputSize(d.renderer, &outputWidth, &outputHeight) != 0) return false;
+    if (SDL_GetRendererOutputSize(d.renderer, &outputWidth, &outputHeight) != 0) {
+        d.TargetBackBuffer();
+        return false;
+    }
     bool presented = true;
     if (outputWidth > 0 && outputHeight > 0) {
         SDL_FRect where = LetterboxRect(d.width, d.height, outputWidth, outputHeight);
@@ -329,13 +341,27 @@ bool SdlRenderDevice::EndFrame() {
     return presented;
 }
 
-void SdlRenderDevice::SetTransform(const Matrix2x3& transform) { m_Impl->transform = transform; }
-const Matrix2x3& SdlRenderDevice::GetTransform() const { return m_Impl->transform; }
-void SdlRenderDevice::SetColor(uint32_t packedColor) { m_Impl->color = UnpackColor(packedColor); }
-void SdlRenderDevice::SetAntialiased(bool antialiased) { m_Impl->antialiased = antialiased; }
-void SdlRenderDevice::SetTextAntialiased(bool antialiased) { m_Impl->textAntialiased = antialiased; }
-bool SdlRenderDevice::IsAntialiased() const { return m_Impl->antialiased; }
-bool SdlRenderDevice::IsTextAntialiased() const { return m_Impl->textAntialiased; }
+void SdlRenderDevice::SetTransform(const Matrix2x3& transform) {
+    m_Impl->transform = transform;
+}
+const Matrix2x3& SdlRenderDevice::GetTransform() const {
+    return m_Impl->transform;
+}
+void SdlRenderDevice::SetColor(uint32_t packedColor) {
+    m_Impl->color = UnpackColor(packedColor);
+}
+void SdlRenderDevice::SetAntialiased(bool antialiased) {
+    m_Impl->antialiased = antialiased;
+}
+void SdlRenderDevice::SetTextAntialiased(bool antialiased) {
+    m_Impl->textAntialiased = antialiased;
+}
+bool SdlRenderDevice::IsAntialiased() const {
+    return m_Impl->antialiased;
+}
+bool SdlRenderDevice::IsTextAntialiased() const {
+    return m_Impl->textAntialiased;
+}
 
 void SdlRenderDevice::Clear(uint32_t packedColor) {
     m_Impl->Flush();
@@ -458,8 +484,8 @@ std::unique_ptr<DeviceFont> SdlRenderDevice::OpenFont(const std::string& family,
 }
 
 void SdlRenderDevice::DrawText(const std::string& utf8, DeviceFont& deviceFont, TextAlignment alignment,
-                               ParagraphAlignment paragraph, double left, double top, double right, double bottom,
-                               bool unbounded) {
+                               ParagraphAlignment paragraph, double left, double top, double right,
+                               double bottom, bool unbounded) {
     if (utf8.empty()) return;
     if (!unbounded && (!(right > left) || !(bottom > top))) return;
     Impl& d = *m_Impl;
@@ -493,19 +519,21 @@ void SdlRenderDevice::DrawText(const std::string& utf8, DeviceFont& deviceFont, 
     }
     d.UseScaleMode(text.texture, d.textAntialiased && !pixelAligned);
     d.DrawTexturedRect(text.texture, clipLeft, clipTop, clipRight, clipBottom, (clipLeft - x) / text.width,
-                       (clipTop - y) / text.height, (clipRight - x) / text.width, (clipBottom - y) / text.height,
-                       d.color);
+                       (clipTop - y) / text.height, (clipRight - x) / text.width,
+                       (clipBottom - y) / text.height, d.color);
     d.Flush();
 }
 
-TextLayoutMetrics SdlRenderDevice::MeasureText(const std::string& utf8, DeviceFont& deviceFont, double boxWidth) {
+TextLayoutMetrics SdlRenderDevice::MeasureText(const std::string& utf8, DeviceFont& deviceFont,
+                                               double boxWidth) {
     auto& font = static_cast<TtfDeviceFont&>(deviceFont);
     auto measure = [&font](std::string_view run) { return font.MeasureWidth(run); };
     std::vector<TextLine> lines = TextLayout::BreakLines(utf8, true, std::max(boxWidth, 0.0), measure);
     TextLayoutMetrics metrics;
     metrics.lineCount = static_cast<int>(lines.size());
     for (const TextLine& line : lines) {
-        metrics.widthIncludingTrailingWhitespace = std::max(metrics.widthIncludingTrailingWhitespace, line.fullWidth);
+        metrics.widthIncludingTrailingWhitespace =
+            std::max(metrics.widthIncludingTrailingWhitespace, line.fullWidth);
     }
     metrics.height = static_cast<double>(metrics.lineCount) * font.GetLineSkip();
     return metrics;
@@ -515,7 +543,8 @@ double SdlRenderDevice::CaretPosition(const std::string& utf8, DeviceFont& devic
     if (characterCount <= 0) return 0.0;
     auto& font = static_cast<TtfDeviceFont&>(deviceFont);
     // Measured as one run: summing per-glyph advances drifts from what is drawn.
-    return font.MeasureWidth(std::string_view(utf8).substr(0, TextLayout::ByteOffsetOfCharacter(utf8, characterCount)));
+    return font.MeasureWidth(
+        std::string_view(utf8).substr(0, TextLayout::ByteOffsetOfCharacter(utf8, characterCount)));
 }
 
 SDL_Texture* SdlRenderDevice::LoadTexture(const std::string& path, int& width, int& height) {
@@ -556,11 +585,13 @@ void SdlRenderDevice::DestroyTexture(SDL_Texture* texture) {
     if (texture && texture != m_Impl->backBuffer) SDL_DestroyTexture(texture);
 }
 
-void SdlRenderDevice::DrawTexture(SDL_Texture* texture, double x, double y, double sourceLeft, double sourceTop,
-                                  double sourceRight, double sourceBottom, double opacity, bool linearFiltering) {
+void SdlRenderDevice::DrawTexture(SDL_Texture* texture, double x, double y, double sourceLeft,
+                                  double sourceTop, double sourceRight, double sourceBottom, double opacity,
+                                  bool linearFiltering) {
     Impl& d = *m_Impl;
     int textureWidth = 0, textureHeight = 0;
-    if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) return;
+    if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0)
+        return;
     // Only the part of the source inside the picture is drawn, at its own place.
     double left = std::max(sourceLeft, 0.0), top = std::max(sourceTop, 0.0);
     double right = std::min(sourceRight, static_cast<double>(textureWidth));
@@ -595,7 +626,8 @@ void SdlRenderDevice::CopyBackBufferTo(SDL_Texture* texture, int width, int heig
 
 bool SdlRenderDevice::ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& out) {
     Impl& d = *m_Impl;
-    if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > d.width || y + height > d.height) return false;
+    if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > d.width || y + height > d.height)
+        return false;
     d.TargetBackBuffer();
     out.assign(static_cast<size_t>(width) * height, 0);
     SDL_Rect area{x, y, width, height};
@@ -621,16 +653,20 @@ bool SdlRenderDevice::SaveScreenshot(const std::string& path) {
     Impl& d = *m_Impl;
     std::vector<uint32_t> pixels;
     if (!ReadPixels(0, 0, d.width, d.height, pixels)) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), d.width, d.height, 32, d.width * 4,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), d.width, d.height, 32,
+                                                              d.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) return false;
     bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;
 }
 
-int SdlRenderDevice::GetBackBufferWidth() const { return m_Impl->width; }
-int SdlRenderDevice::GetBackBufferHeight() const { return m_Impl->height; }
+int SdlRenderDevice::GetBackBufferWidth() const {
+    return m_Impl->width;
+}
+int SdlRenderDevice::GetBackBufferHeight() const {
+    return m_Impl->height;
+}
 
 std::string SdlRenderDevice::GetRendererName() const {
     SDL_RendererInfo info;

@@ -31,8 +31,8 @@ class SdlRenderDevice {
 public:
     /// Creates a renderer for `window` (opengl, then opengles2, then software) and the
     /// back buffer. Null with `error` set on failure.
-    static std::unique_ptr<SdlRenderDevice> Create(SDL_Window* window, int backBufferWidth, int backBufferHeight,
-                                                   bool vsync, std::string& error);
+    static std::unique_ptr<SdlRenderDevice> Create(SDL_Window* window, int backBufferWidth,
+                                                   int backBufferHeight, bool vsync, std::string& error);
     ~SdlRenderDevice();
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -45,16 +45,20 @@ public:
     void SetTransform(const Matrix2x3& transform);
     const Matrix2x3& GetTransform() const;
     void SetColor(uint32_t packedColor);
+    /// Kept for the settings; shapes are drawn aliased either way.
     void SetAntialiased(bool antialiased);
+    /// Aliased text has only fully covered or empty pixels (the level play screen's choice).
     void SetTextAntialiased(bool antialiased);
     /// Fills the whole target with `packedColor`, whatever the transform and clip.
     void Clear(uint32_t packedColor);
 
+    /// A quad of the stroke width with flat ends; a width of 0 is a one-pixel hairline.
+    /// Stroke widths are in local units, so the transform scales them.
     void DrawLine(double x1, double y1, double x2, double y2, double strokeWidth);
     void FillRect(double left, double top, double right, double bottom);
     void DrawEllipse(double centreX, double centreY, double radiusX, double radiusY, double strokeWidth);
     void FillEllipse(double centreX, double centreY, double radiusX, double radiusY);
-    /// Outline through every point and back to the first.
+    /// Outline through every point and back to the first, with mitered corners.
     void DrawPolygon(const Vector2d* points, int count, double strokeWidth);
     /// Fills any simple polygon, concave ones too. False when it cannot be triangulated.
     bool FillPolygon(const Vector2d* points, int count);
@@ -63,8 +67,8 @@ public:
     /// Null when no font file could be found.
     std::unique_ptr<DeviceFont> OpenFont(const std::string& family, double size);
     /// Draws UTF-8 text in the current colour in the box, wrapped at word breaks to the
-    /// box width and clipped to the box when `clip` is set; with `unbounded` the text is
-    /// neither wrapped nor clipped and placed at (left, top) with its alignment.
+    /// box width and clipped to the box; with `unbounded` the text is neither wrapped nor
+    /// clipped, its block placed at (left, top) with its lines aligned within it.
     void DrawText(const std::string& utf8, DeviceFont& font, TextAlignment alignment,
                   ParagraphAlignment paragraph, double left, double top, double right, double bottom,
                   bool unbounded);
@@ -78,7 +82,8 @@ public:
     /// A transparent texture that can also be drawn into (for CopyFromScreen).
     SDL_Texture* CreateBlankTexture(int width, int height);
     void DestroyTexture(SDL_Texture* texture);
-    /// Draws the source rectangle of a texture at (x, y) at 1:1 before the transform.
+    /// Draws the source rectangle of a texture at (x, y) at 1:1 before the transform; only
+    /// the part of the source inside the texture is drawn, where it would be.
     void DrawTexture(SDL_Texture* texture, double x, double y, double sourceLeft, double sourceTop,
                      double sourceRight, double sourceBottom, double opacity, bool linearFiltering);
     /// Copies back-buffer pixels (0, 0, width, height) into the texture at (0, 0).

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 namespace {
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 size_t NextCharacter(std::string_view text, size_t at) {
     if (at >= text.size()) return text.size();
@@ -72,7 +76,8 @@ size_t TextLayout::LongestFittingPrefix(std::string_view text, size_t begin, siz
     size_t fitting = NextCharacter(text, begin);
     while (fitting < end) {
         size_t next = NextCharacter(text, fitting);
-        if (next > end || IsSpace(text[fitting]) || measure(text.substr(begin, next - begin)) > maxWidth) break;
+        if (next > end || IsSpace(text[fitting]) || measure(text.substr(begin, next - begin)) > maxWidth)
+            break;
         fitting = next;
     }
     return std::min(fitting, end);

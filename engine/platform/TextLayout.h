@@ -7,7 +7,7 @@
 /// One laid-out line: a byte range of the text and its widths in pixels.
 struct TextLine {
     size_t begin = 0;
-    size_t end = 0;  // one past the last byte, trailing spaces included
+    size_t end = 0;             // one past the last byte, trailing spaces included
     double visibleWidth = 0.0;  // without the trailing spaces, which hang past the box
     double fullWidth = 0.0;     // with them
 };

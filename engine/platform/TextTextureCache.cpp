@@ -7,7 +7,9 @@
 TextTextureCache::TextTextureCache(size_t maxEntries, size_t maxBytes)
     : m_MaxEntries(maxEntries < 1 ? 1 : maxEntries), m_MaxBytes(maxBytes) {}
 
-TextTextureCache::~TextTextureCache() { Clear(); }
+TextTextureCache::~TextTextureCache() {
+    Clear();
+}
 
 size_t TextTextureCache::KeyHash::operator()(const TextKey& key) const {
     size_t hash = std::hash<std::string>()(key.text);

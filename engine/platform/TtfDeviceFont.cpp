@@ -13,7 +13,7 @@
 namespace {
 // Enough for every label of a screen and a scrolling list without re-rendering.
 constexpr size_t kCachedStrings = 512;
-constexpr size_t kCachedBytes = 48u << 20;
+constexpr size_t kCachedBytes = 16u << 20;
 // SDL_ttf sizes are integral points at a given DPI: quarter points at 18 DPI make an
 // em of exactly `size` pixels for sizes in steps of a quarter pixel.
 constexpr int kSizeSteps = 4;
@@ -21,8 +21,8 @@ constexpr unsigned kDpi = 72 / kSizeSteps;
 const SDL_Color kWhite{255, 255, 255, 255};
 }  // namespace
 
-std::unique_ptr<TtfDeviceFont> TtfDeviceFont::Open(std::shared_ptr<TtfSession> session, const std::string& family,
-                                                   double size) {
+std::unique_ptr<TtfDeviceFont> TtfDeviceFont::Open(std::shared_ptr<TtfSession> session,
+                                                   const std::string& family, double size) {
     if (!session || !session->IsInitialised() || !std::isfinite(size) || size <= 0.0 || size > 4096.0) {
         return nullptr;
     }
@@ -49,7 +49,9 @@ TtfDeviceFont::~TtfDeviceFont() {
     TTF_CloseFont(m_Font);
 }
 
-int TtfDeviceFont::GetLineSkip() const { return TTF_FontLineSkip(m_Font); }
+int TtfDeviceFont::GetLineSkip() const {
+    return TTF_FontLineSkip(m_Font);
+}
 
 double TtfDeviceFont::MeasureWidth(std::string_view utf8) const {
     if (utf8.empty()) return 0.0;
@@ -75,7 +77,8 @@ TextTexture TtfDeviceFont::RenderText(const TextKey& key) const {
     SDL_Renderer* renderer = m_Session->GetRenderer();
     if (renderer == nullptr) return result;
     auto measure = [this](std::string_view run) { return MeasureWidth(run); };
-    std::vector<TextLine> lines = TextLayout::BreakLines(key.text, key.wrapWidth >= 0.0, key.wrapWidth, measure);
+    std::vector<TextLine> lines =
+        TextLayout::BreakLines(key.text, key.wrapWidth >= 0.0, key.wrapWidth, measure);
     double widest = 0.0;
     for (const TextLine& line : lines) widest = std::max(widest, line.visibleWidth);
     int lineSkip = GetLineSkip();
@@ -91,15 +94,18 @@ TextTexture TtfDeviceFont::RenderText(const TextKey& key) const {
         const TextLine& line = lines[i];
         if (line.visibleWidth <= 0.0) continue;
         std::string_view visible = std::string_view(key.text).substr(line.begin, line.end - line.begin);
-        while (!visible.empty() && (visible.back() == ' ' || visible.back() == '\t' || visible.back() == '\r')) {
+        while (!visible.empty() &&
+               (visible.back() == ' ' || visible.back() == '\t' || visible.back() == '\r')) {
             visible.remove_suffix(1);
         }
         SDL_Surface* rendered = RenderLine(visible, key.antialiased);
         if (rendered == nullptr) continue;
         double slack = width - line.visibleWidth;
         int x = 0;
-        if (key.alignment == static_cast<int>(TextAlignment::Centre)) x = static_cast<int>(std::floor(slack / 2));
-        if (key.alignment == static_cast<int>(TextAlignment::Trailing)) x = static_cast<int>(std::floor(slack));
+        if (key.alignment == static_cast<int>(TextAlignment::Centre))
+            x = static_cast<int>(std::floor(slack / 2));
+        if (key.alignment == static_cast<int>(TextAlignment::Trailing))
+            x = static_cast<int>(std::floor(slack));
         SDL_Rect where{x, static_cast<int>(i) * lineSkip, rendered->w, rendered->h};
         // Blended lines carry alpha; solid (aliased) ones are palettised with a colour key,
         // which SDL cannot combine with blending.

@@ -29,7 +29,8 @@ public:
     const TextTextureCache& GetCache() const { return m_Cache; }
 
 private:
-    TtfDeviceFont(std::shared_ptr<TtfSession> session, TTF_Font* font, std::string matchedFamily, double size);
+    TtfDeviceFont(std::shared_ptr<TtfSession> session, TTF_Font* font, std::string matchedFamily,
+                  double size);
     TextTexture RenderText(const TextKey& key) const;
     struct SDL_Surface* RenderLine(std::string_view utf8, bool antialiased) const;
 

@@ -5,6 +5,7 @@
 #include "engine/Bitmap.h"
 #include "engine/GameEngine.h"
 #include "engine/Matrix2x3.h"
+#include "game/screens/MenuDrawing.h"
 
 namespace {
 constexpr int kCellSize = 20;
@@ -72,10 +73,7 @@ std::vector<GlyphPlacement> GlyphText::Layout(const String& text, double originX
 void GlyphText::DrawGlyphText(const Bitmap* fontSheet, const String& text, double originX, double originY,
                               const GlyphSpacing& spacing) {
     GameEngine* engine = GameEngine::GetSingleton();
-    if (!fontSheet) {
-        engine->DrawBitmap(fontSheet);  // the engine's null-bitmap report
-        return;
-    }
+    if (!MenuDrawing::IsDrawable(fontSheet)) return;
     const Matrix2x3 base = engine->GetWorldMatrix();
     for (const GlyphPlacement& glyph : Layout(text, originX, originY, spacing)) {
         int left, top, right, bottom;

@@ -11,6 +11,12 @@ uint32_t MenuDrawing::PackRgba(int red, int green, int blue, int alpha) {
     return channel(alpha) << 24 | channel(blue) << 16 | channel(green) << 8 | channel(red);
 }
 
+bool MenuDrawing::IsDrawable(const Bitmap* bitmap) {
+    if (bitmap) return true;
+    GameEngine::GetSingleton()->DrawBitmap(bitmap);  // reports the null bitmap and stops
+    return false;
+}
+
 void MenuDrawing::ResetTransforms() {
     GameEngine* engine = GameEngine::GetSingleton();
     engine->SetWorldMatrix(Matrix2x3::CreateIdentityMatrix());
@@ -30,10 +36,7 @@ void MenuDrawing::PaintOpeningFlash(int width, int height, double remaining) {
 
 void MenuDrawing::PaintStretched(const Bitmap* picture, double width, double height) {
     GameEngine* engine = GameEngine::GetSingleton();
-    if (!picture) {
-        engine->DrawBitmap(picture);  // the engine's null-bitmap report
-        return;
-    }
+    if (!IsDrawable(picture)) return;
     engine->SetWorldMatrix(
         Matrix2x3::CreateScalingMatrix(width / picture->GetWidth(), height / picture->GetHeight()));
     engine->DrawBitmap(picture);
@@ -59,10 +62,7 @@ void MenuDrawing::PaintScanlines(int width, int height) {
 
 void MenuDrawing::PaintGlare(Bitmap* glare, double opacity) {
     GameEngine* engine = GameEngine::GetSingleton();
-    if (!glare) {
-        engine->DrawBitmap(glare);  // the engine's null-bitmap report
-        return;
-    }
+    if (!IsDrawable(glare)) return;
     glare->SetOpacity(opacity);
     engine->SetWorldMatrix(Matrix2x3::CreateScalingMatrix(5) *
                            Matrix2x3::CreateTranslationMatrix(-400, -120));

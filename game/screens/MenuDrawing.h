@@ -10,6 +10,8 @@ class MenuDrawing {
 public:
     /// A packed engine colour from 0-255 components (alpha on top, then blue, green, red).
     static uint32_t PackRgba(int red, int green, int blue, int alpha);
+    /// False for a null bitmap, after the engine's null-bitmap report (which ends the program).
+    static bool IsDrawable(const Bitmap* bitmap);
     /// World and view matrices back to identity.
     static void ResetTransforms();
     /// Fills (left, top, right, bottom) in one colour.

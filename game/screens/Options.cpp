@@ -1,7 +1,5 @@
 #include "game/screens/Options.h"
 
-#include <cmath>
-
 #include "engine/Bitmap.h"
 #include "engine/GameEngine.h"
 #include "engine/Keys.h"

@@ -75,3 +75,49 @@ TEST(LevelPainterPicture, FanRoofStripAnimates) {
     for (int f = 0; f + 1 < 4; ++f)
         EXPECT_NE(strip.Crop(48 * f, 0, 48, 48).Pixels(), strip.Crop(48 * (f + 1), 0, 48, 48).Pixels());
 }
+
+TEST(LevelPainterPicture, OutlinesComeFromSvgPathData) {
+    struct Case {
+        const char* data;
+        std::vector<size_t> loopSizes;
+        PointF lastPointOfFirstLoop;
+    };
+    const Case cases[] = {
+        {"M 10,10 L 190,10 L 190,140 L 10,140 Z", {4}, {10, 140}},
+        {"m 10,10 l 20,0 l 0,20 z", {3}, {30, 30}},
+        {"M10 10 H 50 V 40 H 10 Z M 20 20 h 5 v 5 h -5 z", {4, 4}, {10, 40}},
+        {"M 0,0 30,0 30,30", {3}, {30, 30}},           // implicit lines, left open
+        {"M 0,0 L 10,0 C 1,2 3,4 5,6 Z", {}, {0, 0}},  // a curve ends the parse
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        LevelPainter::Outline loops = LevelPainter::OutlineFromSvgPath(c.data);
+        ASSERT_EQ(loops.size(), c.loopSizes.size());
+        for (size_t i = 0; i < loops.size(); ++i) EXPECT_EQ(loops[i].size(), c.loopSizes[i]);
+        if (!loops.empty()) {
+            EXPECT_DOUBLE_EQ(loops[0].back().x, c.lastPointOfFirstLoop.x);
+            EXPECT_DOUBLE_EQ(loops[0].back().y, c.lastPointOfFirstLoop.y);
+        }
+    }
+    // The parsed room paints like the hand-written one.
+    LevelPainter fromSvg(200, 150, 7), byHand(200, 150, 7);
+    fromSvg.PaintGround(
+        LevelPainter::OutlineFromSvgPath("M10,10 L190,10 L190,140 L10,140 Z M80,50 L120,50 L120,90 L80,90 Z"),
+        LevelPainter::Floor::Tiles);
+    byHand.PaintGround(RoomWithPillar(), LevelPainter::Floor::Tiles);
+    EXPECT_EQ(fromSvg.Ground().Pixels(), byHand.Ground().Pixels());
+}
+
+TEST(LevelPainterPicture, WallsFacingSouthShowAFaceAboveTheFloor) {
+    LevelPainter painter(200, 150, 7);
+    painter.PaintGround(RoomWithPillar(), LevelPainter::Floor::Concrete);
+    const Canvas& g = painter.Ground();
+    // The pillar spans rows 50..89: its last rows are its south face, its middle is its top.
+    Rgba top = g.Get(100, 70), foot = g.Get(100, 89), coping = g.Get(100, 85);
+    EXPECT_FALSE(painter.IsWalkable(100, 89));
+    EXPECT_NE(foot, top);
+    EXPECT_NE(coping, top);
+    EXPECT_NE(foot, coping);
+    // The north side of the pillar has no face: above it lies floor, below it the top.
+    EXPECT_NE(g.Get(100, 52), coping);
+}

@@ -1,5 +1,6 @@
 // The generator paints the same bytes every time it runs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,9 +31,9 @@ int RunGenerator(const fs::path& out) {
 
 class TemporaryFolder {
 public:
+    // The process id keeps parallel runs (two build folders, ctest -j) out of each other's way.
     explicit TemporaryFolder(const std::string& name)
-        : path(fs::temp_directory_path() /
-               (name + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
+        : path(fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
         fs::remove_all(path);
     }
     ~TemporaryFolder() { fs::remove_all(path); }

@@ -2,17 +2,11 @@
 
 #include "engine/Bitmap.h"
 #include "engine/GameEngine.h"
+#include "support/CallbackGame.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
-// Paints through a callback so a test can draw inside the engine's paint.
-class PaintingGame : public AbstractGame {
-public:
-    std::function<void()> paint;
-    void Paint(Rect) override {
-        if (paint) paint();
-    }
-};
+using PaintingGame = CallbackGame;
 }  // namespace
 
 TEST(DrawingFailureTest, AMissingImageShowsItsNameAndExitsWithMinusOne) {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -8,20 +9,14 @@
 #include "engine/Bitmap.h"
 #include "engine/Font.h"
 #include "engine/GameEngine.h"
+#include "support/CallbackGame.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
-// Paints through a callback so a test can draw inside the engine's paint.
-class PaintingGame : public AbstractGame {
-public:
-    std::function<void()> paint;
-    void Paint(Rect) override {
-        if (paint) paint();
-    }
-};
+using PaintingGame = CallbackGame;
 
 std::string WriteSolidPng(const std::string& name, int width, int height, uint32_t argb) {
-    std::string path = ::testing::TempDir() + "korvel_draw_" + name;
+    std::string path = ::testing::TempDir() + "korvel_draw_" + std::to_string(getpid()) + "_" + name;
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, argb);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
                                                               SDL_PIXELFORMAT_ARGB8888);

@@ -34,8 +34,16 @@ Canvas ContactSheet::Build(const PictureSet& pictures, int sheetWidth) {
     for (const PictureSet::Entry& entry : pictures.Entries())
         sheetWidth =
             std::max(sheetWidth, entry.picture.Width() * ScaleFor(entry.picture.Width()) + 2 * kMargin);
+    // Tallest first, so each row holds pictures of about one height and the sheet stays compact.
+    std::vector<const PictureSet::Entry*> order;
+    for (const PictureSet::Entry& entry : pictures.Entries()) order.push_back(&entry);
+    std::stable_sort(order.begin(), order.end(), [](const PictureSet::Entry* a, const PictureSet::Entry* b) {
+        return a->picture.Height() * ScaleFor(a->picture.Width()) >
+               b->picture.Height() * ScaleFor(b->picture.Width());
+    });
     int x = kMargin, y = kMargin, rowHeight = 0;
-    for (const PictureSet::Entry& entry : pictures.Entries()) {
+    for (const PictureSet::Entry* item : order) {
+        const PictureSet::Entry& entry = *item;
         int scale = ScaleFor(entry.picture.Width());
         int w = std::max(entry.picture.Width() * scale, GlyphFont::TextWidth(entry.path) * 2);
         int h = entry.picture.Height() * scale + kLabelHeight;

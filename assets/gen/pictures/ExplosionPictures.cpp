@@ -47,7 +47,7 @@ void PaintFireball(Canvas& sheet, int ox, int oy, int frame, const ValueNoise& n
     double t = frame / double(kFrames - 1);
     double radius = 14 + 20 * (1 - std::pow(1 - t, 2.2));
     double rise = t * 6;  // the cloud drifts up as it cools
-    double fade = t < 0.62 ? 1.0 : std::max(0.0, 1 - (t - 0.62) / 0.42);
+    double fade = t < 0.62 ? 1.0 : std::max(0.15, 1 - (t - 0.62) / 0.42);
     for (int y = 0; y < kFrame; ++y)
         for (int x = 0; x < kFrame; ++x) {
             double dx = x + 0.5 - 35, dy = y + 0.5 - 35 + rise;
@@ -58,8 +58,10 @@ void PaintFireball(Canvas& sheet, int ox, int oy, int frame, const ValueNoise& n
             double heat = (1 - d) * 1.5 * std::pow(1 - t, 1.4) + (n - 0.5) * 0.45;
             Rgba c = FireColour(heat);
             if (c.a == 0) {
-                // Smoke: lit from the top-left, thinning out grain by grain as it clears.
-                if (noise.Hash(x + frame * 70, y) >= fade * std::min(1.0, density * 3)) continue;
+                // Smoke: lit from the top-left, breaking up into puffs as it clears.
+                double clump =
+                    noise.Fractal(x * 1.0 + 500, y + frame * 4.0, 5, 2) * 0.85 + noise.Hash(x, y) * 0.15;
+                if (clump >= fade * std::min(1.0, density * 2.5) + 0.08) continue;
                 c = SmokeColour(n - (dx + dy) / radius * 0.15);
             }
             sheet.Set(ox + x, oy + y, c);

@@ -32,13 +32,22 @@ void PaintPortrait(Canvas& s, int ox, bool mouthOpen, const PortraitLight& light
     s.FillPolygon({{ox + 6.0, 66}, {ox + 18.0, 58}, {ox + 24.0, 72}, {ox + 10.0, 90}, {ox + 4.0, 90}},
                   Palette::Moss);
     s.FillPolygon({{ox + 18.0, 56}, {ox + 24.0, 70}, {ox + 30.0, 60}}, Palette::Green);
+    s.PixelLine(ox + 19, 58, ox + 24, 69, Palette::Lime);  // the lit edge of the collar
+    for (int b = 0; b < 2; ++b)
+        s.FillRect(ox + 21 - b * 3, 76 + b * 8, ox + 23 - b * 3, 78 + b * 8, Palette::Tan);
+    s.FillRect(ox + 40, 72, ox + 50, 77, Palette::Orange);  // the resistance armband
+    s.FillRect(ox + 40, 72, ox + 50, 73, Palette::Amber);
     s.FillRect(ox + 25, 46, ox + 37, 60, Palette::SkinDark);
     PixelEffects::ShadedEllipse(s, ox + 30, 30, 14.5, 19, Palette::Skin, Palette::Sand, Palette::SkinDark);
     s.FillEllipse(ox + 42, 32, 3, 5, Palette::SkinDark);  // the ear
-    // Grey hair round the back of the head; the crown is bald.
-    for (int y = 18; y < 44; ++y)
-        for (int x = ox + 36; x < ox + 46; ++x)
-            if (s.IsOpaque(x, y) && (x + y) % 3 != 0) s.Set(x, y, y < 22 ? Palette::Fog : Palette::Pale);
+    // Grey hair round the back of the head, combed back in strands; the crown is bald.
+    for (int y = 17; y < 44; ++y)
+        for (int x = ox + 35; x < ox + 46; ++x)
+            if (s.IsOpaque(x, y)) s.Set(x, y, (x + y / 3) % 3 == 0 ? Palette::Fog : Palette::Pale);
+    // A hollow cheek under the cheekbone.
+    for (int y = 33; y < 40; ++y)
+        for (int x = ox + 25; x < ox + 34; ++x)
+            if (s.IsOpaque(x, y) && PixelEffects::DitherOn(x, y, 0.5)) s.Set(x, y, Palette::SkinDark);
     // The beard frames the mouth.
     s.FillPolygon({{ox + 15.0, 38}, {ox + 40.0, 38}, {ox + 38.0, 50}, {ox + 30.0, 57}, {ox + 18.0, 52}},
                   Palette::Fog);
@@ -55,9 +64,13 @@ void PaintPortrait(Canvas& s, int ox, bool mouthOpen, const PortraitLight& light
     int browDrop = light.troubled ? 2 : 0;
     s.PixelLine(ox + 16, 23 + browDrop, ox + 27, 22, Palette::Fog);
     s.PixelLine(ox + 16, 24 + browDrop, ox + 27, 23, Palette::Steel);
-    s.FillEllipse(ox + 22, 28, 4.2, 4.0, Palette::Ink);
-    s.FillEllipse(ox + 22, 28, 3.0, 2.8, light.troubled ? Palette::Red.WithAlpha(200) : Palette::Navy);
-    s.Set(ox + 21, 27, Palette::White);
+    // Round glasses: a dark rim, a pale lens and the eye behind it.
+    s.FillEllipse(ox + 22, 28, 4.4, 4.2, Palette::Ink);
+    s.FillEllipse(ox + 22, 28, 3.2, 3.0, Mix(Palette::Pale, Palette::Skin, 0.4));
+    s.FillRect(ox + 20, 28, ox + 23, 30, light.troubled ? Palette::Red : Palette::Night);
+    s.Set(ox + 20, 28, light.troubled ? Palette::Yellow : Palette::Navy);
+    s.Set(ox + 21, 26, Palette::White);
+    s.Set(ox + 22, 26, Palette::White);
     s.PixelLine(ox + 26, 28, ox + 40, 30, Palette::Ink);    // the arm of the glasses
     if (light.troubled) s.Set(ox + 33, 18, Palette::Cyan);  // a drop of sweat
     // Light from the top-left; the second picture adds a red glow from behind.
@@ -136,6 +149,35 @@ Canvas PaintReactor() {
             c.FillRect(x0, py, x1, py + 1, Palette::Fog);
             c.FillRect(x0, py + 5, x1, py + 6, Palette::Ink);
         }
+    // Warning lamps, a hazard sign and the control desk beside the core.
+    for (int lamp = 0; lamp < 2; ++lamp) {
+        double lx = lamp ? 176 : 34;
+        c.FillEllipse(lx, 30, 7, 7, Palette::Red.WithAlpha(60));
+        c.FillEllipse(lx, 30, 3, 3, Palette::Red);
+        c.Set(int(lx) - 1, 29, Palette::Pink);
+    }
+    c.FillPolygon({{160, 96}, {172, 74}, {184, 96}}, Palette::Ink);
+    c.FillPolygon({{162, 94.5}, {172, 77}, {182, 94.5}}, Palette::Yellow);
+    c.FillRect(171, 82, 173, 90, Palette::Ink);
+    c.FillRect(171, 91, 173, 93, Palette::Ink);
+    PixelEffects::ShadedBox(c, 140, 104, 206, 124, Palette::Steel, Palette::SteelLight, Palette::Slate);
+    c.FrameRect(140, 104, 206, 124, Palette::Ink);
+    SeededRandom buttons(14);
+    for (int i = 0; i < 12; ++i) {
+        Rgba lit = i % 3 == 0 ? Palette::Lime : (i % 3 == 1 ? Palette::Amber : Palette::Red);
+        c.FillRect(144 + (i % 6) * 10, 108 + (i / 6) * 7, 148 + (i % 6) * 10, 111 + (i / 6) * 7,
+                   buttons.Below(4) ? lit : Palette::Night);
+    }
+    c.FillRect(150, 96, 196, 104, Palette::Night);  // the screen, showing the core's trace
+    for (int x = 151; x < 195; ++x) c.Set(x, 100 + int(std::sin(x * 0.5) * 2.5), Palette::Cyan);
+    // Steam leaks from the pipe joints.
+    Canvas steam(kW, kH);
+    const PointF leaks[3] = {{40, 46}, {170, 76}, {26, 106}};
+    for (const PointF& leak : leaks)
+        for (int puff = 0; puff < 4; ++puff)
+            steam.FillEllipse(leak.x + puff * 3, leak.y - puff * 5, 3 + puff * 1.6, 2.5 + puff * 1.2,
+                              Palette::Pale.WithAlpha(90 - puff * 18));
+    c.Draw(PixelEffects::Blurred(steam, 1, 1), 0, 0);
     // A catwalk in front, with its railing and hazard edge.
     c.FillRect(0, 138, kW, 150, Palette::Ink);
     for (int x = 0; x < kW; ++x) c.Set(x, 138, (x / 4) % 2 ? Palette::Yellow : Palette::Ink);

@@ -1,7 +1,9 @@
 #include "LevelPainter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "Palette.h"
 #include "PixelEffects.h"
@@ -11,7 +13,62 @@
 namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr int kShadowPx = 6;
+// Rows of wall face shown above the floor where a wall stands to the north of it.
+constexpr int kFacePx = 5;
 }  // namespace
+
+namespace {
+// Reads one number of path data at `pos`, skipping white space and one comma before it.
+bool ReadNumber(const std::string& d, size_t& pos, double& value) {
+    while (pos < d.size() && (std::isspace(static_cast<unsigned char>(d[pos])) || d[pos] == ',')) ++pos;
+    if (pos >= d.size()) return false;
+    const char* start = d.c_str() + pos;
+    char* end = nullptr;
+    value = std::strtod(start, &end);
+    if (end == start) return false;
+    pos += size_t(end - start);
+    return true;
+}
+}  // namespace
+
+LevelPainter::Outline LevelPainter::OutlineFromSvgPath(const std::string& d) {
+    Outline loops;
+    std::vector<PointF> current;
+    PointF pen, start;
+    char command = 0;
+    size_t pos = 0;
+    while (true) {
+        while (pos < d.size() && (std::isspace(static_cast<unsigned char>(d[pos])) || d[pos] == ',')) ++pos;
+        if (pos >= d.size()) break;
+        if (std::isalpha(static_cast<unsigned char>(d[pos]))) command = d[pos++];
+        bool relative = std::islower(static_cast<unsigned char>(command));
+        char upper = char(std::toupper(static_cast<unsigned char>(command)));
+        if (upper == 'Z') {
+            if (!current.empty()) loops.push_back(current);
+            current.clear();
+            pen = start;
+            command = 0;
+            continue;
+        }
+        double a = 0, b = 0;
+        if (upper == 'M' || upper == 'L') {
+            if (!ReadNumber(d, pos, a) || !ReadNumber(d, pos, b)) break;
+            pen = relative ? PointF{pen.x + a, pen.y + b} : PointF{a, b};
+            if (upper == 'M' && current.empty()) start = pen;
+            current.push_back(pen);
+            if (upper == 'M') command = relative ? 'l' : 'L';  // later pairs are lines
+        } else if (upper == 'H' || upper == 'V') {
+            if (!ReadNumber(d, pos, a)) break;
+            if (upper == 'H') pen.x = relative ? pen.x + a : a;
+            if (upper == 'V') pen.y = relative ? pen.y + a : a;
+            current.push_back(pen);
+        } else {
+            break;  // curves and arcs have no place in a collision outline
+        }
+    }
+    if (current.size() >= 3) loops.push_back(current);
+    return loops;
+}
 
 LevelPainter::LevelPainter(int widthPx, int heightPx, uint32_t seed)
     : ground(widthPx, heightPx),
@@ -91,6 +148,24 @@ void LevelPainter::PaintFloorArea(const std::vector<PointF>& area, Floor floor, 
     PaintEdgesAndShadows();
 }
 
+int LevelPainter::FaceDepth(int x, int y) const {
+    for (int k = 1; k <= kFacePx; ++k)
+        if (IsWalkable(x, y + k)) return k;
+    return 0;
+}
+
+Rgba LevelPainter::FacePixel(int x, int y, int depth) const {
+    // The south face of a wall seen at a slant: a lit coping on top, brick courses, and a
+    // dark foot where it meets the floor.
+    if (depth == kFacePx) return Mix(Palette::Steel, Palette::Fog, 0.5);
+    if (depth == 1) return Palette::RustDark;
+    bool upperCourse = depth > 3;
+    bool mortar = depth == 3 || (x + (upperCourse ? 3 : 0)) % 6 == 0;
+    if (mortar) return Mix(Palette::RustDark, Palette::Ink, 0.3);
+    ValueNoise noise(seed + 2);
+    return Mix(Palette::RustDark, Palette::Rust, 0.4 + noise.Hash(x / 6, y) * 0.5);
+}
+
 void LevelPainter::PaintEdgesAndShadows() {
     Canvas before = ground;
     for (int y = 0; y < ground.Height(); ++y)
@@ -102,6 +177,11 @@ void LevelPainter::PaintEdgesAndShadows() {
                         ground.Set(x, y, Mix(before.Get(x, y), Palette::Ink, 0.55 - d * 0.05));
                         break;
                     }
+                continue;
+            }
+            int depth = FaceDepth(x, y);
+            if (depth > 0) {
+                ground.Set(x, y, FacePixel(x, y, depth));
                 continue;
             }
             bool floorRight = IsWalkable(x + 1, y) || IsWalkable(x, y + 1);
@@ -184,14 +264,19 @@ Canvas LevelPainter::PaintRoof(int widthPx, int heightPx, Roof roof, uint32_t se
                 p = (x % 4 < 2) ? Mix(Palette::SteelLight, Palette::Steel, n)
                                 : Mix(Palette::Steel, Palette::Slate, n);
             else if (roof == Roof::Glass)
-                p = ((x / 12 + y / 12) % 2 ? Palette::Navy : Palette::Blue).WithAlpha(200);
+                // Dark panes with a pale reflection running across them diagonally.
+                p = (((x + y) % 48) < 5 ? Mix(Palette::Navy, Palette::Pale, 0.35)
+                                        : Mix(Palette::Night, Palette::Navy, n))
+                        .WithAlpha(200);
             else
                 p = Mix(Palette::Night, Palette::Slate, n);
             if (roof != Roof::Glass && noise.Hash(x, y) > 0.992) p = Palette::RustDark;
             c.Set(x, y, p);
         }
-    if (roof == Roof::Glass)
-        for (int x = 0; x < widthPx; x += 12) c.FillRect(x, 0, x + 1, heightPx, Palette::Steel);
+    if (roof == Roof::Glass) {
+        for (int x = 0; x < widthPx; x += 16) c.FillRect(x, 0, x + 1, heightPx, Palette::Steel);
+        for (int y = 0; y < heightPx; y += 24) c.FillRect(0, y, widthPx, y + 1, Palette::Steel);
+    }
     // A bevelled rim lit from the top-left, and a couple of vents.
     c.FillRect(0, 0, widthPx, 1, Palette::Fog);
     c.FillRect(0, 0, 1, heightPx, Palette::Fog);

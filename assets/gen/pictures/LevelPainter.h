@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Canvas.h"
@@ -7,7 +8,8 @@
 /// Paints the pictures of a level from its collision outline, the same point lists the
 /// level's hit.svg holds: the ground image (a tiled floor over the walkable area, wall tops
 /// everywhere else, with lit edges and cast shadows), decals on the floor, roof overlays and
-/// the browser thumbnail. The walkable area is the even-odd inside of all the loops: inside
+/// the browser thumbnail. Walls facing south show a few rows of brick face, as seen from
+/// slightly in front. The walkable area is the even-odd inside of all the loops: inside
 /// the outer wall, outside the pillars.
 class LevelPainter {
 public:
@@ -15,6 +17,11 @@ public:
     enum class Decal { Blood, Crack, Oil, Scorch, Drain, Arrow };
     enum class Roof { Corrugated, Tar, Glass };
     using Outline = std::vector<std::vector<PointF>>;
+
+    /// The loops of an SVG path's data in its straight-line commands (M, L, H, V, Z, upper
+    /// case absolute, lower case relative, with implicit repeats), as a level's hit.svg
+    /// holds them. Curves and other commands end the parse; an unclosed last loop is kept.
+    static Outline OutlineFromSvgPath(const std::string& pathData);
 
     /// A ground image of the given size in pixels; `seed` fixes every random detail.
     LevelPainter(int widthPx, int heightPx, uint32_t seed);
@@ -43,6 +50,10 @@ private:
     Rgba FloorPixel(Floor floor, int tilePx, int x, int y) const;
     Rgba WallPixel(int x, int y) const;
     void PaintEdgesAndShadows();
+    /// How far above the floor a wall pixel lies when it is part of a south wall face
+    /// (1 = touching the floor), or 0.
+    int FaceDepth(int x, int y) const;
+    Rgba FacePixel(int x, int y, int depth) const;
 
     Canvas ground;
     std::vector<uint8_t> walkable;

@@ -63,13 +63,21 @@ void PaintSmokeAndFire(Canvas& c) {
             if (PixelEffects::DitherOn(x, y, std::min(1.0, density * 1.4)))
                 c.Blend(x, y, smoke.WithAlpha(200));
         }
-    c.FillEllipse(kTowerX, 128, 22, 10, Palette::Orange.WithAlpha(70));
-    c.FillEllipse(kTowerX, 128, 12, 5, Palette::Amber.WithAlpha(150));
+    // Tongues of fire licking up from the ragged break, over a faint glow.
+    Canvas glow(kW, kH);
+    glow.FillEllipse(kTowerX, 126, 26, 14, Palette::Orange.WithAlpha(60));
+    c.Draw(PixelEffects::Blurred(glow, 4, 2), 0, 0);
     SeededRandom random(46);
-    for (int i = 0; i < 30; ++i) {
-        int fx = int(kTowerX) - 14 + random.Below(29), fy = 122 + random.Below(10);
-        c.Set(fx, fy, random.Below(2) ? Palette::Yellow : Palette::Orange);
+    for (int i = 0; i < 9; ++i) {
+        double fx = kTowerX - 15 + i * 3.6 + random.Range(-1, 1), base = 131 + random.Range(-2, 2);
+        double height = random.Range(6, 14);
+        c.FillPolygon({{fx - 2.5, base}, {fx + 2.5, base}, {fx + random.Range(-1.5, 1.5), base - height}},
+                      Palette::Red);
+        c.FillPolygon({{fx - 1.5, base}, {fx + 1.5, base}, {fx, base - height * 0.65}}, Palette::Orange);
+        c.FillPolygon({{fx - 0.8, base}, {fx + 0.8, base}, {fx, base - height * 0.35}}, Palette::Yellow);
     }
+    for (int i = 0; i < 14; ++i)
+        c.Set(int(kTowerX) - 16 + random.Below(33), 104 + random.Below(20), Palette::Amber);
 }
 
 void PaintRoad(Canvas& c) {
@@ -156,16 +164,24 @@ Canvas PaintPalm() {
                          i % 3 == 0 ? Palette::RustDark : (i % 3 == 1 ? Palette::Rust : Palette::Clay));
     }
     const double cx = 37, cy = 30;
-    const double angles[7] = {-2.9, -2.3, -1.6, -0.9, -0.3, 0.5, 2.5};
-    for (int leaf = 0; leaf < 7; ++leaf) {
+    // Drooping leaves, each a spine with leaflets hanging off both sides, shorter to the tip.
+    const double angles[8] = {-2.9, -2.4, -1.95, -1.3, -0.85, -0.3, 0.35, 2.6};
+    for (int leaf = 0; leaf < 8; ++leaf) {
         double a = angles[leaf];
+        double reach = leaf % 2 ? 27 : 31;
         double px = cx, py = cy;
-        for (int s = 1; s <= 14; ++s) {
-            double t = s / 14.0;
-            double x = cx + std::cos(a) * 27 * t, y = cy + std::sin(a) * 20 * t + 16 * t * t;
-            palm.Line(px, py, x, y, t < 0.5 ? Palette::Green : Palette::Moss, 4.0 * (1 - t) + 1.2);
-            // Fronds hang off the lower side of each leaf.
-            if (s % 2 == 0) palm.Line(x, y, x + std::cos(a) * 2, y + 4 * (1 - t * 0.5), Palette::Swamp, 1.0);
+        for (int step = 1; step <= 16; ++step) {
+            double t = step / 16.0;
+            double x = cx + std::cos(a) * reach * t, y = cy + std::sin(a) * reach * 0.6 * t + 20 * t * t;
+            double dx = x - px, dy = y - py, len = std::max(0.001, std::hypot(dx, dy));
+            double nx = -dy / len, ny = dx / len;
+            double leaflet = 5.0 * (1 - t) + 1.0;
+            for (int side = -1; side <= 1 && step % 2 == 0; side += 2) {
+                Rgba colour = side < 0 ? Palette::Green : Palette::Moss;
+                palm.Line(x, y, x + nx * leaflet * side - dx * 0.8,
+                          y + ny * leaflet * side - dy * 0.8 + leaflet * 0.5, colour, 1.2);
+            }
+            palm.Line(px, py, x, y, Palette::Lime, 1.4 * (1 - t) + 0.8);
             px = x;
             py = y;
         }

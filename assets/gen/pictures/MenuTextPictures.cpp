@@ -120,7 +120,7 @@ void PaintPadlock(Canvas& c, double cx, double cy) {
     }
     c.FillRect(int(cx) - 40, int(cy) - 22, int(cx) - 28, int(cy) + 4, Palette::Fog);
     c.FillRect(int(cx) + 28, int(cy) - 22, int(cx) + 40, int(cy) + 4, Palette::Fog);
-    c.FillRect(int(cx) - 37, int(cy) - 50, int(cx) - 33, int(cy) + 4, Palette::White);
+    c.FillRect(int(cx) - 37, int(cy) - 22, int(cx) - 35, int(cy) + 4, Palette::White);
     PixelEffects::ShadedBox(c, int(cx) - 56, int(cy), int(cx) + 56, int(cy) + 84, Palette::Amber,
                             Palette::Yellow, Palette::Orange);
     c.FillRect(int(cx) - 50, int(cy) + 74, int(cx) + 50, int(cy) + 80, Palette::Orange);

@@ -28,14 +28,15 @@ constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 }  // namespace
 
 TextPainter::TextPainter() {
-    ready = TTF_WasInit() || TTF_Init() == 0;
+    initialised = TTF_Init() == 0;
+    ready = initialised;
     if (!ready) std::fprintf(stderr, "korvel_assetgen: SDL_ttf failed: %s\n", TTF_GetError());
 }
 
 TextPainter::~TextPainter() {
     for (auto& entry : fonts)
         if (entry.second) TTF_CloseFont(entry.second);
-    if (ready) TTF_Quit();
+    if (initialised) TTF_Quit();
 }
 
 TTF_Font* TextPainter::FontFor(Face face, int sizePx) {

@@ -28,6 +28,7 @@ public:
 private:
     TTF_Font* FontFor(Face face, int sizePx);
 
+    bool initialised = false;  // SDL_ttf was started here and must be shut down here
     bool ready = false;
     std::map<std::pair<int, int>, TTF_Font*> fonts;
 };

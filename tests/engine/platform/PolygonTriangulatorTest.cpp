@@ -1,8 +1,8 @@
-#include "engine/platform/PolygonTriangulator.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/platform/PolygonTriangulator.h"
 
 namespace {
 double TriangleArea(const Vector2d& a, const Vector2d& b, const Vector2d& c) {
@@ -39,8 +39,11 @@ TEST(PolygonTriangulatorTest, SimplePolygonsAreCoveredExactlyInEitherWinding) {
         {"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 2},
         {"U", {{0, 0}, {2, 0}, {2, 6}, {6, 6}, {6, 0}, {8, 0}, {8, 8}, {0, 8}}, 6},
         {"arrow", {{0, 0}, {10, 5}, {0, 10}, {3, 5}}, 2},
-        {"star", {{0, -10}, {2, -3}, {10, -3}, {4, 2}, {6, 10}, {0, 5}, {-6, 10}, {-4, 2}, {-10, -3}, {-2, -3}}, 7},
-        {"spiral", {{0, 0}, {10, 0}, {10, 10}, {2, 10}, {2, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 8}, {8, 8}, {8, 2}, {0, 2}},
+        {"star",
+         {{0, -10}, {2, -3}, {10, -3}, {4, 2}, {6, 10}, {0, 5}, {-6, 10}, {-4, 2}, {-10, -3}, {-2, -3}},
+         7},
+        {"spiral",
+         {{0, 0}, {10, 0}, {10, 10}, {2, 10}, {2, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 8}, {8, 8}, {8, 2}, {0, 2}},
          10},
     };
     for (const Shape& shape : shapes) {
@@ -48,14 +51,16 @@ TEST(PolygonTriangulatorTest, SimplePolygonsAreCoveredExactlyInEitherWinding) {
             std::vector<Vector2d> points = shape.points;
             if (reversed) std::reverse(points.begin(), points.end());
             std::vector<int> triangles;
-            ASSERT_TRUE(PolygonTriangulator::Triangulate(points.data(), static_cast<int>(points.size()), triangles))
+            ASSERT_TRUE(
+                PolygonTriangulator::Triangulate(points.data(), static_cast<int>(points.size()), triangles))
                 << shape.name;
             // Collinear corners left over while cutting are dropped, so there may be fewer than n - 2.
             EXPECT_LE(triangles.size(), (points.size() - 2) * 3) << shape.name << " reversed " << reversed;
             EXPECT_GE(triangles.size(), shape.minimumTriangles * 3) << shape.name;
             EXPECT_NEAR(CoveredArea(points, triangles), PolygonArea(points), 1e-9) << shape.name;
             for (size_t i = 0; i < triangles.size(); i += 3) {
-                EXPECT_GT(TriangleArea(points[triangles[i]], points[triangles[i + 1]], points[triangles[i + 2]]), 0)
+                EXPECT_GT(
+                    TriangleArea(points[triangles[i]], points[triangles[i + 1]], points[triangles[i + 2]]), 0)
                     << shape.name;
             }
         }
@@ -69,7 +74,8 @@ TEST(PolygonTriangulatorTest, RepeatedAndCollinearPointsAddNoTriangles) {
     ASSERT_TRUE(PolygonTriangulator::Triangulate(points.data(), static_cast<int>(points.size()), triangles));
     EXPECT_LE(triangles.size(), 9u);
     EXPECT_NEAR(CoveredArea(points, triangles), 100.0, 1e-9);
-    for (int index : triangles) EXPECT_NE(index, 3) << "the repeated corner and the closing point are skipped";
+    for (int index : triangles)
+        EXPECT_NE(index, 3) << "the repeated corner and the closing point are skipped";
     for (int index : triangles) EXPECT_NE(index, 6);
 }
 
@@ -82,7 +88,8 @@ TEST(PolygonTriangulatorTest, OutlinesWithoutAreaSucceedWithNothingToFill) {
     };
     for (const auto& points : flat) {
         std::vector<int> triangles;
-        EXPECT_TRUE(PolygonTriangulator::Triangulate(points.data(), static_cast<int>(points.size()), triangles));
+        EXPECT_TRUE(
+            PolygonTriangulator::Triangulate(points.data(), static_cast<int>(points.size()), triangles));
         EXPECT_TRUE(triangles.empty());
     }
 }

@@ -1,14 +1,14 @@
-#include "engine/platform/SdlRenderDevice.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/platform/RenderTestWindow.h"
+#include "engine/platform/SdlRenderDevice.h"
 
 namespace {
-constexpr uint32_t kOpaqueRed = 0xFF0000FF;    // packed 0xAABBGGRR
+constexpr uint32_t kOpaqueRed = 0xFF0000FF;  // packed 0xAABBGGRR
 constexpr uint32_t kOpaqueBlue = 0xFFFF0000;
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
 constexpr uint32_t kWhiteArgb = 0xFFFFFFFF;
@@ -17,7 +17,9 @@ constexpr uint32_t kGreenArgb = 0xFF00FF00;
 constexpr uint32_t kBlueArgb = 0xFF0000FF;
 constexpr double kPi = 3.14159265358979323846;
 
-std::string FixturePath(const std::string& name) { return ::testing::TempDir() + "korvel_render_" + name; }
+std::string FixturePath(const std::string& name) {
+    return ::testing::TempDir() + "korvel_render_" + std::to_string(getpid()) + "_" + name;
+}
 
 // Every test runs on the GL renderer the game uses and on the software fallback.
 class SdlRenderDeviceTest : public ::testing::TestWithParam<std::string> {
@@ -30,7 +32,8 @@ protected:
         device->BeginFrame();
     }
     uint32_t Pixel(int x, int y) const { return window->Pixel(x, y); }
-    SDL_Texture* LoadPng(const std::string& name, int width, int height, const std::vector<uint32_t>& pixels) {
+    SDL_Texture* LoadPng(const std::string& name, int width, int height,
+                         const std::vector<uint32_t>& pixels) {
         std::string path = FixturePath(name);
         EXPECT_TRUE(RenderTestWindow::WritePng(path, width, height, pixels));
         int loadedWidth = 0, loadedHeight = 0;
@@ -65,7 +68,8 @@ TEST_P(SdlRenderDeviceTest, ClearFillsTheWholeTargetWhateverTheTransform) {
 
 TEST_P(SdlRenderDeviceTest, RotatedFillRectCoversItsRotatedArea) {
     device->SetColor(kOpaqueRed);
-    device->SetTransform(Matrix2x3::CreateRotationMatrix(kPi / 4) * Matrix2x3::CreateTranslationMatrix(100, 100));
+    device->SetTransform(Matrix2x3::CreateRotationMatrix(kPi / 4) *
+                         Matrix2x3::CreateTranslationMatrix(100, 100));
     device->FillRect(-20, -10, 20, 10);
     // Local (15, 0) lands at (110.6, 110.6); local (0, -8) at (105.7, 94.3).
     EXPECT_EQ(Pixel(110, 110), kRedArgb);
@@ -77,7 +81,8 @@ TEST_P(SdlRenderDeviceTest, RotatedFillRectCoversItsRotatedArea) {
 
 TEST_P(SdlRenderDeviceTest, ConcaveFillPolygonLeavesItsNotchEmptyInBothWindings) {
     // A U shape: arms at x 20-40 and 80-100, joined below y 80; the notch is open above.
-    std::vector<Vector2d> shape = {{20, 20}, {40, 20}, {40, 80}, {80, 80}, {80, 20}, {100, 20}, {100, 100}, {20, 100}};
+    std::vector<Vector2d> shape = {{20, 20}, {40, 20},  {40, 80},   {80, 80},
+                                   {80, 20}, {100, 20}, {100, 100}, {20, 100}};
     for (bool reversed : {false, true}) {
         std::vector<Vector2d> points = shape;
         if (reversed) std::reverse(points.begin(), points.end());
@@ -167,6 +172,12 @@ TEST_P(SdlRenderDeviceTest, SourceRectangleIsDrawnAtOneToOne) {
     for (auto [x, y] : {std::pair{99, 58}, {116, 58}, {108, 49}, {108, 66}}) {
         EXPECT_EQ(Pixel(x, y), kWhiteArgb) << x << "," << y;
     }
+    // A source reaching past the picture draws only the part inside it, where it would be.
+    device->DrawTexture(texture, 200, 50, -8, 0, 8, 16, 1.0, false);
+    EXPECT_EQ(Pixel(203, 58), kWhiteArgb);
+    EXPECT_EQ(Pixel(209, 58), kRedArgb);
+    EXPECT_EQ(Pixel(215, 58), kRedArgb);
+    EXPECT_EQ(Pixel(217, 58), kWhiteArgb);
     device->DestroyTexture(texture);
 }
 
@@ -196,7 +207,30 @@ TEST_P(SdlRenderDeviceTest, LargeRotatedBitmapsDrawWhole) {
     for (auto [x, y] : {std::pair{0, 0}, {319, 0}, {0, 239}, {319, 239}, {160, 120}, {200, 30}}) {
         EXPECT_EQ(Pixel(x, y), kGreenArgb) << x << "," << y;
     }
+    // Far larger than the screen: tens of thousands of pixels across.
+    device->Clear(0xFFFFFFFF);
+    device->SetTransform(Matrix2x3::CreateTranslationMatrix(-128, -128) *
+                         Matrix2x3::CreateScalingMatrix(120) * Matrix2x3::CreateRotationMatrix(-0.7) *
+                         Matrix2x3::CreateTranslationMatrix(160, 120));
+    device->DrawTexture(texture, 0, 0, 0, 0, 256, 256, 1.0, true);
+    EXPECT_EQ(Pixel(10, 10), kGreenArgb);
+    EXPECT_EQ(Pixel(300, 200), kGreenArgb);
     device->DestroyTexture(texture);
+}
+
+TEST_P(SdlRenderDeviceTest, HugeRotatedShapesFillTheScreen) {
+    device->SetTransform(Matrix2x3::CreateRotationMatrix(0.4) * Matrix2x3::CreateTranslationMatrix(160, 120));
+    device->SetColor(kOpaqueBlue);
+    device->FillRect(-5000, -5000, 5000, 5000);
+    EXPECT_EQ(Pixel(0, 0), kBlueArgb);
+    EXPECT_EQ(Pixel(319, 239), kBlueArgb);
+    device->SetColor(kOpaqueRed);
+    device->FillEllipse(0, 0, 20000, 20000);
+    EXPECT_EQ(Pixel(0, 239), kRedArgb);
+    Vector2d triangle[3] = {{-9000, -9000}, {9000, -9000}, {0, 9000}};
+    device->SetColor(kOpaqueBlack);
+    EXPECT_TRUE(device->FillPolygon(triangle, 3));
+    EXPECT_EQ(Pixel(160, 120), 0xFF000000u);
 }
 
 TEST_P(SdlRenderDeviceTest, CopyBackBufferThenRedrawShifted) {

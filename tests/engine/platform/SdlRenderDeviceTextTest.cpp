@@ -5,10 +5,11 @@
 #include "engine/platform/TtfDeviceFont.h"
 
 namespace {
-class SdlRenderDeviceTextTest : public ::testing::Test {
+// Text is drawn as textured quads: every renderer must place and clip it alike.
+class SdlRenderDeviceTextTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        window = std::make_unique<RenderTestWindow>("", 400, 300);
+        window = std::make_unique<RenderTestWindow>(GetParam(), 400, 300);
         ASSERT_NE(window->Device(), nullptr) << window->Error();
         device = window->Device();
         font = device->OpenFont("DejaVu Sans Mono", 40);
@@ -22,21 +23,27 @@ protected:
               ParagraphAlignment paragraph = ParagraphAlignment::Near) {
         device->DrawText(text, *font, alignment, paragraph, left, top, right, bottom, unbounded);
     }
-    int Dark(int left, int top, int right, int bottom) const { return window->CountDark(left, top, right, bottom); }
+    int Dark(int left, int top, int right, int bottom) const {
+        return window->CountDark(left, top, right, bottom);
+    }
 
     std::unique_ptr<RenderTestWindow> window;
     SdlRenderDevice* device = nullptr;
     std::unique_ptr<DeviceFont> font;
 };
 
-TEST_F(SdlRenderDeviceTextTest, FamiliesResolveThroughFontconfigWithDejaVuSansMonoAsFallback) {
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlRenderDeviceTextTest, ::testing::Values("opengl", "software"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(SdlRenderDeviceTextTest, FamiliesResolveThroughFontconfigWithDejaVuSansMonoAsFallback) {
     struct Case {
         const char* requested;
         const char* matched;
     };
-    for (Case c : {Case{"Consolas", "DejaVu Sans Mono"}, Case{"DejaVu Sans", "DejaVu Sans"},
-                   Case{"dejavu sans mono", "DejaVu Sans Mono"}, Case{"No Such Family At All", "DejaVu Sans Mono"},
-                   Case{"GAME OVER", "DejaVu Sans Mono"}}) {
+    for (Case c :
+         {Case{"Consolas", "DejaVu Sans Mono"}, Case{"DejaVu Sans", "DejaVu Sans"},
+          Case{"dejavu sans mono", "DejaVu Sans Mono"}, Case{"No Such Family At All", "DejaVu Sans Mono"},
+          Case{"GAME OVER", "DejaVu Sans Mono"}}) {
         std::unique_ptr<DeviceFont> opened = device->OpenFont(c.requested, 12);
         ASSERT_NE(opened, nullptr) << c.requested;
         EXPECT_EQ(opened->GetMatchedFamily(), c.matched) << c.requested;
@@ -44,18 +51,19 @@ TEST_F(SdlRenderDeviceTextTest, FamiliesResolveThroughFontconfigWithDejaVuSansMo
     }
 }
 
-TEST_F(SdlRenderDeviceTextTest, SizesThatAreNotPositiveOpenNoFont) {
-    for (double size : {0.0, -3.0, std::nan("")}) EXPECT_EQ(device->OpenFont("Consolas", size), nullptr) << size;
+TEST_P(SdlRenderDeviceTextTest, SizesThatAreNotPositiveOpenNoFont) {
+    for (double size : {0.0, -3.0, std::nan("")})
+        EXPECT_EQ(device->OpenFont("Consolas", size), nullptr) << size;
 }
 
-TEST_F(SdlRenderDeviceTextTest, AFontOfSizeNHasAnNPixelEm) {
+TEST_P(SdlRenderDeviceTextTest, AFontOfSizeNHasAnNPixelEm) {
     // DejaVu Sans Mono advances 1233/2048 of an em per character.
     EXPECT_NEAR(device->CaretPosition("0123456789", *font, 10), 10 * 40 * 1233.0 / 2048, 3.0);
     std::unique_ptr<DeviceFont> small = device->OpenFont("Consolas", 12);
     EXPECT_NEAR(device->CaretPosition("0123456789", *small, 10), 10 * 12 * 1233.0 / 2048, 3.0);
 }
 
-TEST_F(SdlRenderDeviceTextTest, CaretPositionMeasuresTheFirstCharactersAsOneRun) {
+TEST_P(SdlRenderDeviceTextTest, CaretPositionMeasuresTheFirstCharactersAsOneRun) {
     std::string text = "h\xC3\xA9llo";  // the é is two bytes
     EXPECT_EQ(device->CaretPosition(text, *font, 0), 0.0);
     double afterTwo = device->CaretPosition(text, *font, 2);
@@ -64,7 +72,7 @@ TEST_F(SdlRenderDeviceTextTest, CaretPositionMeasuresTheFirstCharactersAsOneRun)
     EXPECT_LT(afterTwo, device->CaretPosition(text, *font, 3));
 }
 
-TEST_F(SdlRenderDeviceTextTest, MeasureTextCountsLinesAndTrailingSpaces) {
+TEST_P(SdlRenderDeviceTextTest, MeasureTextCountsLinesAndTrailingSpaces) {
     double charWidth = device->CaretPosition("0", *font, 1);
     TextLayoutMetrics oneLine = device->MeasureText("ab", *font, 1000);
     EXPECT_EQ(oneLine.lineCount, 1);
@@ -81,7 +89,7 @@ TEST_F(SdlRenderDeviceTextTest, MeasureTextCountsLinesAndTrailingSpaces) {
     EXPECT_GT(empty.height, 0.0) << "an empty line still has a height for the caret";
 }
 
-TEST_F(SdlRenderDeviceTextTest, BoxedTextIsClippedToTheBoxWhileUnboundedTextIsNot) {
+TEST_P(SdlRenderDeviceTextTest, BoxedTextIsClippedToTheBoxWhileUnboundedTextIsNot) {
     // A 40-pixel font in a box 20 pixels high: only the top of the glyphs shows.
     Draw("HHHHHHHHHHHH", 10, 20, 200, 40, false);
     EXPECT_GT(Dark(10, 20, 200, 40), 0);
@@ -93,7 +101,7 @@ TEST_F(SdlRenderDeviceTextTest, BoxedTextIsClippedToTheBoxWhileUnboundedTextIsNo
     EXPECT_GT(Dark(200, 150, 400, 200), 0) << "and past the given right, unwrapped";
 }
 
-TEST_F(SdlRenderDeviceTextTest, BoxedTextWrapsAtWordsAndAligns) {
+TEST_P(SdlRenderDeviceTextTest, BoxedTextWrapsAtWordsAndAligns) {
     double charWidth = device->CaretPosition("0", *font, 1);
     int right = 10 + static_cast<int>(5 * charWidth);
     Draw("HHH HHH", 10, 10, right, 290, false);
@@ -116,7 +124,7 @@ TEST_F(SdlRenderDeviceTextTest, BoxedTextWrapsAtWordsAndAligns) {
     EXPECT_EQ(Dark(230, 0, 400, 300), 0);
 }
 
-TEST_F(SdlRenderDeviceTextTest, TextTakesTheCurrentColourAndTransform) {
+TEST_P(SdlRenderDeviceTextTest, TextTakesTheCurrentColourAndTransform) {
     device->SetColor(0xFFFF0000);  // blue
     device->SetTransform(Matrix2x3::CreateScalingMatrix(2) * Matrix2x3::CreateTranslationMatrix(100, 50));
     Draw("\xE2\x96\x88\xE2\x96\x88", 0, 0, 0, 0, true);  // two full blocks
@@ -128,7 +136,7 @@ TEST_F(SdlRenderDeviceTextTest, TextTakesTheCurrentColourAndTransform) {
     EXPECT_EQ(window->Pixel(100 + static_cast<int>(4 * charWidth) + 4, 90), 0xFFFFFFFFu);
 }
 
-TEST_F(SdlRenderDeviceTextTest, DrawnStringsAreRenderedOnceAndEmptyOnesNotAtAll) {
+TEST_P(SdlRenderDeviceTextTest, DrawnStringsAreRenderedOnceAndEmptyOnesNotAtAll) {
     const TextTextureCache& cache = static_cast<TtfDeviceFont&>(*font).GetCache();
     Draw("", 0, 0, 100, 100, false);
     Draw("", 0, 0, 0, 0, true);
@@ -143,7 +151,7 @@ TEST_F(SdlRenderDeviceTextTest, DrawnStringsAreRenderedOnceAndEmptyOnesNotAtAll)
     EXPECT_EQ(cache.GetEntryCount(), 3u);
 }
 
-TEST_F(SdlRenderDeviceTextTest, AliasedTextHasOnlyFullOrNoCoverage) {
+TEST_P(SdlRenderDeviceTextTest, AliasedTextHasOnlyFullOrNoCoverage) {
     device->SetTextAntialiased(false);
     Draw("Korvel", 10, 10, 390, 100, false);
     std::vector<uint32_t> pixels;
@@ -158,11 +166,12 @@ TEST_F(SdlRenderDeviceTextTest, AliasedTextHasOnlyFullOrNoCoverage) {
     EXPECT_EQ(between, 0);
 }
 
-TEST_F(SdlRenderDeviceTextTest, AFontOutlivingItsDeviceClosesSafely) {
+TEST_P(SdlRenderDeviceTextTest, AFontOutlivingItsDeviceClosesSafely) {
     std::unique_ptr<DeviceFont> survivor = device->OpenFont("Consolas", 20);
     ASSERT_NE(survivor, nullptr);
     Draw("cached", 0, 0, 100, 100, false);
-    device->DrawText("cached", *survivor, TextAlignment::Leading, ParagraphAlignment::Near, 0, 0, 100, 100, false);
+    device->DrawText("cached", *survivor, TextAlignment::Leading, ParagraphAlignment::Near, 0, 0, 100, 100,
+                     false);
     font.reset();
     window.reset();  // the renderer and every texture go first
     EXPECT_EQ(survivor->GetMatchedFamily(), "DejaVu Sans Mono");

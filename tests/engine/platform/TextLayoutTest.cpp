@@ -1,6 +1,6 @@
-#include "engine/platform/TextLayout.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/TextLayout.h"
 
 namespace {
 // Every character (not byte) is ten pixels wide.

@@ -1,11 +1,15 @@
-#include "engine/platform/TextTextureCache.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/platform/TextTextureCache.h"
+
 namespace {
-TextKey Key(const std::string& text, double wrap = -1.0) { return {text, wrap, 0, true}; }
+TextKey Key(const std::string& text, double wrap = -1.0) {
+    return {text, wrap, 0, true};
+}
 // No real textures: the cache's bookkeeping is the same without them.
-TextTexture Sized(int width, int height) { return {nullptr, width, height}; }
+TextTexture Sized(int width, int height) {
+    return {nullptr, width, height};
+}
 
 TEST(TextTextureCacheTest, KeysDifferByTextWrapWidthAlignmentAndAntialiasing) {
     TextTextureCache cache(16, 1 << 20);

@@ -7,6 +7,7 @@
 #include "MenuTestFolder.h"
 #include "ScreenHost.h"
 #include "ScreenPixels.h"
+#include "ScriptedKeys.h"
 #include "engine/Keys.h"
 #include "game/screens/MainMenu.h"
 #include "support/HeadlessEngine.h"
@@ -32,12 +33,7 @@ public:
         folder.WriteResource("maxlevel.txt", "1");
         headless = std::make_unique<HeadlessEngine>(
             new ScreenHost<MainMenu>([] { return std::make_unique<MainMenu>(); }, kWidth, kHeight));
-        for (int i = 0; i < downPresses; ++i) {
-            HeadlessPlatform::KeyTable down{}, up{};
-            down[VK_DOWN] = 0x80;
-            headless->Platform().QueueKeyTable(down);
-            headless->Platform().QueueKeyTable(up);
-        }
+        for (int i = 0; i < downPresses; ++i) QueuePress(headless->Platform(), {VK_DOWN});
         headless->RunTicks(kTicks);
     }
     /// The sampled strip of every entry's row.

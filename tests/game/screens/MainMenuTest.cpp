@@ -7,6 +7,7 @@
 
 #include "MenuTestFolder.h"
 #include "ScreenHost.h"
+#include "ScriptedKeys.h"
 #include "engine/GameEngine.h"
 #include "engine/Keys.h"
 #include "game/screens/MainMenu.h"
@@ -14,12 +15,6 @@
 
 namespace {
 using Keys = std::vector<int>;
-
-HeadlessPlatform::KeyTable TableWith(const Keys& keys) {
-    HeadlessPlatform::KeyTable table{};
-    for (int key : keys) table[key] = 0x80;
-    return table;
-}
 
 // The folder comes first so the menu is made and destroyed inside it. The logic does not
 // depend on the window's size, so a small one keeps the frames cheap.
@@ -36,10 +31,7 @@ struct MainMenuFixture : ::testing::Test {
     MainMenu& Menu() const { return *host->screen; }
     /// One tick per entry, each with those keys down and every other key up.
     void PressPerTick(std::initializer_list<Keys> ticks) const {
-        for (const Keys& keys : ticks) {
-            headless->Platform().QueueKeyTable(TableWith(keys));
-            headless->Platform().QueueKeyTable(TableWith({}));
-        }
+        for (const Keys& keys : ticks) QueuePress(headless->Platform(), keys);
         headless->RunTicks(2 * static_cast<int>(ticks.size()));
     }
 };

@@ -7,6 +7,7 @@
 #include "MenuTestFolder.h"
 #include "ScreenHost.h"
 #include "ScreenPixels.h"
+#include "ScriptedKeys.h"
 #include "engine/Keys.h"
 #include "engine/Sound.h"
 #include "game/screens/Options.h"
@@ -28,12 +29,7 @@ public:
             },
             kWidth, kHeight);
         headless = std::make_unique<HeadlessEngine>(host);
-        for (int i = 0; i < downPresses; ++i) {
-            HeadlessPlatform::KeyTable down{}, up{};
-            down[VK_DOWN] = 0x80;
-            headless->Platform().QueueKeyTable(down);
-            headless->Platform().QueueKeyTable(up);
-        }
+        for (int i = 0; i < downPresses; ++i) QueuePress(headless->Platform(), {VK_DOWN});
         headless->RunTicks(4);
         for (int i = 0; i < 4; ++i) headless->RunFrame(0.25);  // four paints for a second
     }

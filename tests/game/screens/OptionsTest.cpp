@@ -9,6 +9,7 @@
 
 #include "MenuTestFolder.h"
 #include "ScreenHost.h"
+#include "ScriptedKeys.h"
 #include "engine/GameEngine.h"
 #include "engine/Keys.h"
 #include "engine/Sound.h"
@@ -39,12 +40,6 @@ void WriteTestSong(const std::filesystem::path& path) {
         put16(static_cast<uint16_t>(static_cast<int16_t>((i % 50) * 40 - 1000)));
 }
 
-HeadlessPlatform::KeyTable TableWith(std::initializer_list<int> keys) {
-    HeadlessPlatform::KeyTable table{};
-    for (int key : keys) table[key] = 0x80;
-    return table;
-}
-
 // The folder comes first so the screen writes its settings file inside it.
 struct OptionsFixture : ::testing::Test {
     MenuTestFolder folder;
@@ -71,8 +66,7 @@ struct OptionsFixture : ::testing::Test {
     Options& Screen() const { return *host->screen; }
     /// Runs one tick with those keys down, then one with every key up.
     void Press(std::initializer_list<int> keys) const {
-        headless->Platform().QueueKeyTable(TableWith(keys));
-        headless->Platform().QueueKeyTable(TableWith({}));
+        QueuePress(headless->Platform(), keys);
         headless->RunTicks(2);
     }
     void WaitPastTheGuard() const { headless->RunTicks(15); }
@@ -82,7 +76,7 @@ struct OptionsFixture : ::testing::Test {
 
 TEST_F(OptionsFixture, ConfirmInTheOpeningTickIsIgnoredAndLaterToggles) {
     StartOptions();
-    headless->Platform().QueueKeyTable(TableWith({VK_RETURN}));
+    headless->Platform().QueueKeyTable(KeyTableWith({VK_RETURN}));
     headless->RunTicks(1);
     EXPECT_FALSE(Engine().m_MusicMuted);
     headless->RunTicks(9);  // about 0.17 s: still guarded
