@@ -1,0 +1,3 @@
+#include "engine/physics/ContactListener.h"
+
+ContactListener::~ContactListener() = default;
