@@ -11,6 +11,7 @@
 #include "game/level/ObjectFileReader.h"
 #include "game/level/ObjectFileWriter.h"
 #include "game/level/TextFile.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -41,18 +42,10 @@ std::vector<ObjectRecord> MakeRecords() {
 }
 
 /// A temporary folder holding one object file, removed at the end.
-class BenchFolder {
+class BenchFolder : public TempFolder {
 public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "korvel-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) root = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(root, error);
-    }
-    std::string FilePath() const { return (root / "levelData.txt").string(); }
-    std::filesystem::path root;
+    BenchFolder() : TempFolder("korvel-bench") {}
+    std::string FilePath() const { return File("levelData.txt"); }
 };
 
 void ReportPerRecord(benchmark::State& state) {

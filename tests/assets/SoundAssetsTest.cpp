@@ -20,6 +20,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SampleData.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -297,24 +298,19 @@ bool SpeechSynthesiserInstalled() {
     return false;
 }
 
-fs::path ScratchFolder(const std::string& name) {
-    fs::path folder = fs::temp_directory_path() / ("korvel_" + name + "_" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    return folder;
-}
-
 TEST(SoundAssets, RegeneratingGivesIdenticalBytes) {
-    fs::path scratch = ScratchFolder("sounds");
+    TempFolder folder("korvel-sounds");
+    fs::path scratch = folder.Path();
     ASSERT_TRUE(RunGenerator(scratch));
     for (const SoundFile& file : Manifest()) {
         std::vector<uint8_t> again = ReadAll(scratch / file.path);
         ASSERT_FALSE(again.empty()) << file.path << " was not regenerated";
         EXPECT_TRUE(again == ReadAll(fs::path(KORVEL_GAME_DIR) / file.path)) << file.path << " differs";
     }
-    fs::remove_all(scratch);
 }
 TEST(SoundAssets, WithoutASpeechSynthesiserTheVoicesAreStillMade) {
-    fs::path scratch = ScratchFolder("nospeech");
+    TempFolder folder("korvel-nospeech");
+    fs::path scratch = folder.Path();
     ASSERT_TRUE(RunGenerator(scratch, "/nonexistent"));
     for (const char* name : {"chatter_1", "alert2", "die3", "oshit"}) {
         std::string path = std::string("Resources/Enemies/") + name + ".wav";
@@ -325,6 +321,5 @@ TEST(SoundAssets, WithoutASpeechSynthesiserTheVoicesAreStillMade) {
             EXPECT_FALSE(babble == ReadAll(fs::path(KORVEL_GAME_DIR) / path)) << path << " did not fall back";
         }
     }
-    fs::remove_all(scratch);
 }
 }  // namespace

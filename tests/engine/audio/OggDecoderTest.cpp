@@ -7,7 +7,7 @@
 
 #include "OggWriter.h"
 #include "SampleDataRef.h"
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "WavBuilder.h"
 #include "engine/audio/FileStream.h"
 #include "engine/audio/Mixer.h"
@@ -36,7 +36,7 @@ protected:
         EXPECT_TRUE(OggWriter::Write(path, channels, sampleRate, Tone(channels, sampleRate, frames)));
         return path;
     }
-    ScratchFolder m_Folder;
+    TempFolder m_Folder;
 };
 
 double RmsError(const SampleData& data, const std::vector<float>& source) {

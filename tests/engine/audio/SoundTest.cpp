@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "OggWriter.h"
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "WavBuilder.h"
 #include "engine/AbstractGame.h"
 #include "engine/Sound.h"
@@ -45,7 +45,7 @@ protected:
     }
 
     HeadlessEngine m_Engine;
-    ScratchFolder m_Folder;
+    TempFolder m_Folder;
 };
 }  // namespace
 
@@ -238,7 +238,7 @@ public:
 }  // namespace
 
 TEST(SoundInTheGame, MixerExistsFromInitializeAndEachFramePlaysFourBlocks) {
-    ScratchFolder folder;
+    TempFolder folder;
     std::string path = folder.File("song.wav");
     ASSERT_TRUE(
         WavBuilder().Riff().Format(1, 44100, 16).Data16(std::vector<int16_t>(50000, 5000)).WriteTo(path));
@@ -256,7 +256,7 @@ TEST(SoundInTheGame, MixerExistsFromInitializeAndEachFramePlaysFourBlocks) {
 
 TEST(SoundWithoutMixer, PlaysNothingAndDoesNotCrash) {
     HeadlessEngine engine(HeadlessEngine::NotStarted{});
-    ScratchFolder folder;
+    TempFolder folder;
     std::string path = folder.File("x.wav");
     ASSERT_TRUE(WavBuilder().Riff().Format(1, 44100, 16).Data16({5, 6}).WriteTo(path));
     Sound sound(String(path.c_str()));
@@ -266,7 +266,7 @@ TEST(SoundWithoutMixer, PlaysNothingAndDoesNotCrash) {
 }
 
 TEST(SoundOutlivingTheEngine, ForgetsItsVoiceWhenTheMixerGoes) {
-    ScratchFolder folder;
+    TempFolder folder;
     std::string path = folder.File("late.wav");
     ASSERT_TRUE(WavBuilder().Riff().Format(1, 44100, 16).Data16(std::vector<int16_t>(5000, 1)).WriteTo(path));
     auto sound = std::make_unique<Sound>(String(path.c_str()));

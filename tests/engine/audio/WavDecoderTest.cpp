@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "SampleDataRef.h"
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "WavBuilder.h"
 #include "engine/audio/FileStream.h"
 #include "engine/audio/Mixer.h"
@@ -19,7 +19,7 @@ protected:
         EXPECT_TRUE(wav.WriteTo(path));
         return SampleDataRef(Mixer::LoadSound(path, type));
     }
-    ScratchFolder m_Folder;
+    TempFolder m_Folder;
 };
 
 const std::vector<int16_t> kRamp = {0, 100, -200, 300, -400, 500, 32767, -32768};

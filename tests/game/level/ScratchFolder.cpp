@@ -12,17 +12,12 @@
 #include <vector>
 
 ScratchFolder::ScratchFolder() : m_PreviousWorkingFolder(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvel-level-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    m_Root = pattern;
-    std::filesystem::current_path(m_Root);
+    std::filesystem::current_path(m_Folder.Path());
 }
 
 ScratchFolder::~ScratchFolder() {
-    std::filesystem::current_path(m_PreviousWorkingFolder);
     std::error_code error;
-    std::filesystem::permissions(m_Root, std::filesystem::perms::owner_all, error);
-    std::filesystem::remove_all(m_Root, error);
+    std::filesystem::current_path(m_PreviousWorkingFolder, error);
 }
 
 void ScratchFolder::MakeParentFolders(const std::string& path) const {

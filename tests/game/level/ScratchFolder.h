@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TempFolder.h"
+
 /// A fresh temporary folder that is the working directory while the test runs, so the
 /// game's relative "Levels/" and "Resources/" paths land in it. Removed afterwards.
 class ScratchFolder {
@@ -23,11 +25,11 @@ public:
     /// A 16-bit mono 44100 Hz WAV of `frames` frames of a quiet square wave.
     void WriteWav(const std::string& path, int frames) const;
 
-    const std::filesystem::path& Root() const { return m_Root; }
+    const std::filesystem::path& Root() const { return m_Folder.Path(); }
 
 private:
     void MakeParentFolders(const std::string& path) const;
 
-    std::filesystem::path m_Root;
+    TempFolder m_Folder{"korvel-level"};
     std::filesystem::path m_PreviousWorkingFolder;
 };

@@ -3,14 +3,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 
-MenuTestFolder::MenuTestFolder() {
-    std::string pattern = (fs::temp_directory_path() / "korvel-menu-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    m_Root = pattern;
+MenuTestFolder::MenuTestFolder() : m_Root(m_Folder.Path()) {
     fs::create_directories(m_Root / "Resources");
     // Only the folders are shared; the text files the screens read and write stay private.
     fs::path gameResources = fs::path(KORVEL_GAME_DIR) / "Resources";
@@ -25,7 +21,6 @@ MenuTestFolder::MenuTestFolder() {
 MenuTestFolder::~MenuTestFolder() {
     std::error_code ignored;
     fs::current_path(m_PreviousWorkingFolder, ignored);
-    fs::remove_all(m_Root, ignored);  // removes the links, never what they point to
 }
 
 fs::path MenuTestFolder::ResourcePath(const std::string& name) const {

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TempFolder.h"
+
 /// A throw-away runtime folder for a screen test: its Resources/ links the built game's
 /// picture folders and holds its own progress and settings files, so a test never
 /// changes the real ones. The test runs with it as the working folder.
@@ -20,6 +22,7 @@ public:
     const std::filesystem::path& Root() const { return m_Root; }
 
 private:
+    TempFolder m_Folder{"korvel-menu"};
     std::filesystem::path m_Root;
     std::filesystem::path m_PreviousWorkingFolder;
 };
