@@ -6,7 +6,9 @@
 
 #include "engine/Button.h"
 #include "engine/Keys.h"
+#include "engine/Font.h"
 #include "engine/TextBox.h"
+#include "engine/platform/SdlRenderDevice.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -146,4 +148,29 @@ TEST_F(GuiFixture, ControlsWithoutBoundsEndTheProgramWhenPainted) {
     ASSERT_FALSE(headless.MessageBoxes().empty());
     EXPECT_EQ(headless.MessageBoxes().back().text, "Impossible to draw the Button, it has no valid bounds!");
     EXPECT_EQ(headless.MessageBoxes().back().caption, "GameEngine says NO");
+}
+
+TEST_F(GuiFixture, ALongTextShowsTheLongestPrefixThatFitsOnOneLine) {
+    TextBox box;
+    box.SetBounds(10, 10, 100);  // a 92-pixel text rectangle
+    String longText("the quick brown fox jumps over the lazy dog");
+    box.SetText(longText);
+    const String& shown = box.GetDisplayedText();
+    EXPECT_EQ(box.GetText(), longText);
+    ASSERT_GT(shown.GetLength(), 0);
+    ASSERT_LT(shown.GetLength(), longText.GetLength());
+    EXPECT_EQ(longText.SubString(0, shown.GetLength()), shown);
+
+    SdlRenderDevice* device = engine.GetRenderDevice();
+    Font font(14.0, String("Consolas"));
+    double width = box.GetTextRect().right - box.GetTextRect().left;
+    auto fits = [&](const String& text) {
+        TextLayoutMetrics m = device->MeasureText(text.ToUtf8(), font.GetDeviceFont(), width);
+        return m.lineCount <= 1 && m.widthIncludingTrailingWhitespace <= width;
+    };
+    EXPECT_TRUE(fits(shown));
+    EXPECT_FALSE(fits(longText.SubString(0, shown.GetLength() + 1)));  // the longest that fits
+
+    box.SetText(String(""));
+    EXPECT_EQ(box.GetDisplayedText(), String(""));
 }
