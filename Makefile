@@ -25,12 +25,15 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE fuzz
 
 # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-# It takes the assets the normal build generated.
+# It takes the assets the normal build generated, and leaves out the tests that only rerun
+# the asset generator: it is built without sanitizers, so they would test nothing new.
+GENERATOR_RERUNS = PictureDeterminism|SoundAssets.RegeneratingGivesIdenticalBytes|SoundAssets.WithoutASpeechSynthesiser
 test-asan: build
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=ON -DKORVEL_BENCH=OFF \
 	  -DKORVEL_ASSETS_FROM=$(CURDIR)/$(BUILD)/game $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -LE fuzz
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -LE fuzz \
+	  -E "$(GENERATOR_RERUNS)"
 
 # The libFuzzer targets (clang), each run for FUZZ_SECONDS; not part of `make test`.
 FUZZ_BUILD ?= build-fuzz
