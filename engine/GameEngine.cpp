@@ -129,8 +129,7 @@ void GameEngine::ApplySettings(const GameSettings& settings) {
 bool GameEngine::OpenWindow() {
     // The flag flips on every opening; it starts false, so the window opens full screen.
     m_FullScreen = !m_FullScreen;
-    m_WindowOpen = m_Platform->OpenWindow(m_Title.ToUtf8(), m_WindowWidth, m_WindowHeight, m_FullScreen);
-    return m_WindowOpen;
+    return m_Platform->OpenWindow(m_Title.ToUtf8(), m_WindowWidth, m_WindowHeight, m_FullScreen);
 }
 
 bool GameEngine::CreateDeviceResources() {

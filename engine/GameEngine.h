@@ -167,7 +167,6 @@ private:
     std::unique_ptr<Platform> m_Platform;
     int m_SavedWindowX = 0, m_SavedWindowY = 0;
     bool m_FullScreen = false;
-    bool m_WindowOpen = false;
     String m_Title;
     int m_WindowWidth = 853, m_WindowHeight = 480;
     bool m_Sleep = true;

@@ -29,7 +29,6 @@ Platform::MediaLibrary HeadlessPlatform::StartMediaLibraries() {
 }
 
 bool HeadlessPlatform::OpenWindow(const std::string& title, int width, int height, bool fullScreen) {
-    ++m_OpenWindowCount;
     m_OpenedFullScreen = fullScreen;
     if (m_FailWindowOpen) return false;
     // No X server in tests: SDL draws into memory through EGL.

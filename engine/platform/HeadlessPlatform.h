@@ -76,7 +76,6 @@ public:
     bool IsCursorVisible() const { return m_CursorVisible; }
     bool IsCursorClipped() const { return m_CursorClipped; }
     bool WasOpenedFullScreen() const { return m_OpenedFullScreen; }
-    int GetOpenWindowCount() const { return m_OpenWindowCount; }
 
 private:
     SDL_Window* m_Window = nullptr;
@@ -93,7 +92,6 @@ private:
     bool m_FailRenderDevice = false;
     MediaLibrary m_FailingLibrary = MediaLibrary::None;
     bool m_OpenedFullScreen = false;
-    int m_OpenWindowCount = 0;
     int m_ClientWidth = 0, m_ClientHeight = 0;
     std::vector<MessageBoxRecord> m_MessageBoxes;
     std::string m_Output;
