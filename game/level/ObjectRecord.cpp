@@ -2,11 +2,9 @@
 
 #include <numbers>
 
-namespace {
-constexpr double kPixelsPerMetre = 100.0;
-}
+#include "engine/physics/PhysicsActor.h"
 
 ObjectRecord ObjectRecord::FromBody(const String& prefix, const Vector2d& positionMetres,
                                     double angleRadians) {
-    return {prefix, positionMetres * kPixelsPerMetre, angleRadians * 180.0 / std::numbers::pi};
+    return {prefix, positionMetres * PixelsPerMetre, angleRadians * 180.0 / std::numbers::pi};
 }

@@ -1,14 +1,12 @@
 #include "game/screens/MainMenu.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 
 #include "engine/Bitmap.h"
 #include "engine/GameEngine.h"
 #include "engine/Matrix2x3.h"
+#include "game/level/LevelProgress.h"
 #include "game/screens/MenuDrawing.h"
 #include "game/screens/MenuKeys.h"
 
@@ -22,7 +20,6 @@ constexpr int kNoiseFrames = 7;
 constexpr int kNoiseFrameWidth = 128, kNoiseFrameHeight = 100;
 constexpr int kEntryRowHeight = 43;
 constexpr int kEntryColumnWidth = 393;  // highlighted on the left, normal on the right
-constexpr int kCampaignLevels = 9;
 
 GameEngine* Engine() {
     return GameEngine::GetSingleton();
@@ -48,7 +45,7 @@ MainMenu::MainMenu() {
     engine->SetBitmapInterpolationMode(BitmapInterpolationMode::NearestNeighbor);
     pixelScale = PixelScaleFor(width, height);
     citadelPicture =
-        std::make_unique<Bitmap>(CitadelPictureFor(ReadLeadingInteger("Resources/maxlevel.txt")));
+        std::make_unique<Bitmap>(CitadelPictureFor(LevelProgress::ReadMaxLevel()));
     cloudsPicture = std::make_unique<Bitmap>(String("Resources/Menu/clouds.png"));
     palmPicture = std::make_unique<Bitmap>(String("Resources/Menu/palm.png"));
     logoPicture = std::make_unique<Bitmap>(String("Resources/Menu/logo.png"));
@@ -69,16 +66,8 @@ int MainMenu::PixelScaleFor(int windowWidth, int windowHeight) {
     return static_cast<int>(std::ceil(fit * 0.5));
 }
 
-int MainMenu::ReadLeadingInteger(const std::string& path) {
-    std::ifstream file(path);
-    std::string line;
-    if (!file || !std::getline(file, line)) return 0;
-    long value = std::strtol(line.c_str(), nullptr, 10);  // 0 when no digits lead the line
-    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
-}
-
 String MainMenu::CitadelPictureFor(int maxLevel) {
-    return String(maxLevel == kCampaignLevels ? "Resources/Menu/citadel2.png" : "Resources/Menu/citadel.png");
+    return String(maxLevel == LevelProgress::kShippedCampaignLevels ? "Resources/Menu/citadel2.png" : "Resources/Menu/citadel.png");
 }
 
 const String& MainMenu::GetCitadelFileName() const {

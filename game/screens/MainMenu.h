@@ -24,9 +24,6 @@ public:
 
     /// Scale of the 480 x 270 artwork in the half-size scene: 2 at 1920 x 1080.
     static int PixelScaleFor(int windowWidth, int windowHeight);
-    /// The integer at the start of the file's first line; 0 when the file is missing or
-    /// the line does not start with a number.
-    static int ReadLeadingInteger(const std::string& path);
     /// "Resources/Menu/citadel2.png" once the campaign is won (level 9), else the first.
     static String CitadelPictureFor(int maxLevel);
 

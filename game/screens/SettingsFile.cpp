@@ -1,10 +1,9 @@
 #include "game/screens/SettingsFile.h"
 
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 
 #include "engine/GameEngine.h"
+#include "game/level/TextFile.h"
 
 namespace {
 // A line that cannot be read is empty; a file carried over from Windows keeps its CR.
@@ -13,11 +12,6 @@ std::string ReadLine(std::istream& in) {
     if (!std::getline(in, line)) return {};
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
-}
-
-void RemoveQuietly(const std::string& path) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
 }
 }  // namespace
 
@@ -43,21 +37,7 @@ std::string SettingsFile::Format(const Flags& flags) {
 
 bool SettingsFile::Write(const std::string& path, const Flags& flags) {
     // Truncating the real file first would lose every setting if the write failed half way.
-    std::string temporaryPath = path + ".new";
-    {
-        std::ofstream file(temporaryPath, std::ios::out | std::ios::trunc | std::ios::binary);
-        if (!file) return false;
-        file << Format(flags);
-        file.close();
-        if (!file) {
-            RemoveQuietly(temporaryPath);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporaryPath, path, error);
-    if (error) RemoveQuietly(temporaryPath);
-    return !error;
+    return TextFile::Replace(path, Format(flags));
 }
 
 SettingsFile::Flags SettingsFile::FromEngine() {

@@ -10,6 +10,7 @@
 #include "ScriptedKeys.h"
 #include "engine/GameEngine.h"
 #include "engine/Keys.h"
+#include "game/level/LevelProgress.h"
 #include "game/screens/MainMenu.h"
 #include "support/HeadlessEngine.h"
 
@@ -104,7 +105,7 @@ TEST(MainMenuCitadelTest, OnlyNineSelectsTheSecondPicture) {
     for (const auto& c : cases) {
         std::filesystem::remove(folder.ResourcePath("maxlevel.txt"));
         if (c.content) folder.WriteResource("maxlevel.txt", c.content);
-        int value = MainMenu::ReadLeadingInteger("Resources/maxlevel.txt");
+        int value = LevelProgress::ReadMaxLevel();
         EXPECT_EQ(value, c.value) << (c.content ? c.content : "(missing)");
         EXPECT_EQ(MainMenu::CitadelPictureFor(value),
                   String("Resources/Menu/") + String(c.picture) + String(".png"));

@@ -183,8 +183,10 @@ TEST(SettingsFileTest, ReadingComparesWholeLinesExactly) {
 TEST(SettingsFileTest, AFailedWriteKeepsTheOldFile) {
     MenuTestFolder folder;
     folder.WriteResource("settings.txt", "music\nfx\nqwerty\n");
-    // A folder where the new file would go makes the write fail before the old file is touched.
-    std::filesystem::create_directory(folder.ResourcePath("settings.txt.new"));
+    // A folder holding a file where the new file would go makes the write fail before the
+    // old file is touched.
+    std::filesystem::create_directory(folder.ResourcePath("settings.txt.tmp"));
+    folder.WriteResource("settings.txt.tmp/blocker", "x");
     EXPECT_FALSE(SettingsFile::Write("./Resources/settings.txt", {true, true, true}));
     EXPECT_EQ(folder.ReadResource("settings.txt"), "music\nfx\nqwerty\n");
     EXPECT_FALSE(SettingsFile::Write("./NoSuchFolder/settings.txt", {true, true, true}));
