@@ -1,6 +1,7 @@
 #pragma once
 
 class GameSettings;
+class StateHash;
 /// A rectangle in pixels (left, top, right, bottom).
 struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -20,4 +21,7 @@ public:
     virtual void Paint(Rect /*rect*/) {}
     /// Once per fixed step; `deltaTime` in seconds.
     virtual void Tick(double /*deltaTime*/) {}
+    /// Adds the game's own state (current screen, player, score, actors) to a replay's hash.
+    /// Called between ticks; must not change any state.
+    virtual void AddStateToHash(StateHash& /*hash*/) const {}
 };
