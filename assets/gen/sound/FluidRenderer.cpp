@@ -20,8 +20,13 @@ struct TimedEvent {
     int velocity;
 };
 
-// The library's sample cache is shared by every synth of the process; loading and unloading
-// fonts from several threads at once confuses its bookkeeping.
+// Everything that touches the library's process-wide state happens under this lock; only the
+// rendering itself runs in parallel. Two pieces of that state matter:
+// - the first synth ever created fills the library's default modulators, while a synth created
+//   meanwhile on another thread copies them half-made and plays every song differently
+//   (the library guards that set-up with a flag, not a lock);
+// - the sample cache is shared by every synth, and loading or unloading samples from several
+//   threads at once confuses its bookkeeping.
 std::mutex& LibraryLock() {
     static std::mutex lock;
     return lock;
@@ -108,16 +113,18 @@ AudioBuffer FluidRenderer::RenderLoop(const SongScore& score, const std::string&
     if (!std::filesystem::exists(soundFont)) return AudioBuffer(kRate, 2, 0);
     QuietLibraryLog();
     fluid_settings_t* settings = MakeSettings();
-    fluid_synth_t* synth = new_fluid_synth(settings);
     std::unique_lock<std::mutex> loading(LibraryLock());
-    int fontId = fluid_synth_sfload(synth, soundFont.c_str(), 1);
-    loading.unlock();
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    int fontId = synth ? fluid_synth_sfload(synth, soundFont.c_str(), 1) : FLUID_FAILED;
     if (fontId == FLUID_FAILED) {
-        delete_fluid_synth(synth);
+        if (synth) delete_fluid_synth(synth);
+        loading.unlock();
         delete_fluid_settings(settings);
         return AudioBuffer(kRate, 2, 0);
     }
+    // Selecting a program reads its samples from the font.
     SetUpChannels(synth, fontId, score);
+    loading.unlock();
 
     double prerollBeats = PrerollBars(score) * score.beatsPerBar;
     long prerollFrames = std::lround(prerollBeats * score.SecondsPerBeat() * kRate);
