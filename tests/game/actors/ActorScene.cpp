@@ -64,7 +64,7 @@ void ActorScene::PlacePlayer(const Vector2d& positionPx) {
     body->SetTransform(PixelsToMetres(positionPx.x, positionPx.y), body->GetAngle());
     body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
     m_Player->spawnPosition = positionPx;
-    LookAt(positionPx);
+    LookAt(positionPx, m_Zoom);
 }
 
 void ActorScene::AimAlong(const Vector2d& direction) {
@@ -82,8 +82,13 @@ void ActorScene::Run(int passes) {
     m_Engine->RunTicks(passes);
 }
 
-void ActorScene::LookAt(const Vector2d& centrePx) {
+void ActorScene::LookAt(const Vector2d& centrePx, double zoom) {
     m_Camera = centrePx;
+    m_Zoom = zoom;
+}
+
+Vector2d ActorScene::ToScreen(const Vector2d& worldPx) const {
+    return Vector2d(Engine().GetWidth() / 2, Engine().GetHeight() / 2) + (worldPx - m_Camera) * m_Zoom;
 }
 
 bool ActorScene::SaveFrame(const std::string& path) const {
@@ -103,8 +108,9 @@ void ActorScene::PaintWorld() {
     if (!m_Player) return;
     GameEngine& engine = Engine();
     engine.ClearBackground(kGroundColour);
-    engine.SetViewMatrix(Matrix2x3::CreateTranslationMatrix(engine.GetWidth() / 2 - m_Camera.x,
-                                                            engine.GetHeight() / 2 - m_Camera.y));
+    engine.SetViewMatrix(Matrix2x3::CreateTranslationMatrix(-m_Camera.x, -m_Camera.y) *
+                         Matrix2x3::CreateScalingMatrix(m_Zoom) *
+                         Matrix2x3::CreateTranslationMatrix(engine.GetWidth() / 2, engine.GetHeight() / 2));
     for (const std::unique_ptr<Prop>& prop : m_Props) prop->Paint();
     m_Player->Paint(false);
     engine.SetWorldMatrix(Matrix2x3::CreateIdentityMatrix());

@@ -66,8 +66,11 @@ public:
         }
         return -1;
     }
-    /// Sets the camera so the world point `centrePx` appears at the screen centre.
-    void LookAt(const Vector2d& centrePx);
+    /// Sets the camera so the world point `centrePx` appears at the screen centre, magnified
+    /// `zoom` times.
+    void LookAt(const Vector2d& centrePx, double zoom = 1.0);
+    /// Where the camera shows a world point, in window pixels.
+    Vector2d ToScreen(const Vector2d& worldPx) const;
     /// Writes the last painted frame to `path` as a PNG.
     bool SaveFrame(const std::string& path) const;
 
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<Player> m_Player;
     std::vector<std::unique_ptr<Prop>> m_Props;
     Vector2d m_Camera;
+    double m_Zoom = 1.0;
 };
 
 /// The speed of a physics body in pixels per second.
