@@ -43,10 +43,9 @@ void CustomProp::ShowTexture(Bitmap* texture) {
     CentreSprite(width, height);
 }
 
-std::unique_ptr<PhysicsActor> CustomProp::MakeBody(const Bitmap* texture, const Vector2d& positionPx,
-                                                   double angle) {
+std::unique_ptr<PhysicsActor> CustomProp::MakeBody(const Bitmap* texture, double density,
+                                                   const Vector2d& positionPx, double angle) {
     auto body = std::make_unique<PhysicsActor>(positionPx, angle, b2_dynamicBody);
-    double density = texture == m_NormalTexture ? kUprightDensity : kFallenDensity;
     body->AddBoxFixture(texture->GetWidth(), texture->GetHeight(), kRestitution, kFriction, density);
     body->SetCollisionFilter(CollisionCategory::Prop, CollisionMask::Prop, 0);
     return body;
@@ -68,7 +67,8 @@ void CustomProp::Tick(bool overcharged) {
 void CustomProp::FallOver() {
     b2Body* old = m_Body->GetBody();
     b2Vec2 velocity = old->GetLinearVelocity();
-    std::unique_ptr<PhysicsActor> body = MakeBody(m_FallenTexture, m_Body->GetPosition(), old->GetAngle());
+    std::unique_ptr<PhysicsActor> body =
+        MakeBody(m_FallenTexture, kFallenDensity, m_Body->GetPosition(), old->GetAngle());
     body->SetLinearVelocity(velocity.x * PixelsPerMetre, velocity.y * PixelsPerMetre);
     body->SetName(String("PROP"));
     ReplaceBody(std::move(body));
@@ -84,7 +84,8 @@ void CustomProp::Reset() {
         Prop::Reset();
         return;
     }
-    std::unique_ptr<PhysicsActor> body = MakeBody(m_NormalTexture, spawnPosition, spawnAngle);
+    std::unique_ptr<PhysicsActor> body =
+        MakeBody(m_NormalTexture, kUprightDensity, spawnPosition, spawnAngle);
     body->SetLinearVelocity(0.0, 0.0);
     ReplaceBody(std::move(body));
     ShowTexture(m_NormalTexture);

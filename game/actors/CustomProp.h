@@ -33,7 +33,8 @@ private:
     void FallOver();
     /// A new body of the texture's size at the pose, with the props' filter and this prop as
     /// its listener.
-    std::unique_ptr<PhysicsActor> MakeBody(const Bitmap* texture, const Vector2d& positionPx, double angle);
+    std::unique_ptr<PhysicsActor> MakeBody(const Bitmap* texture, double density, const Vector2d& positionPx,
+                                           double angle);
     void ShowTexture(Bitmap* texture);
 
     Bitmap* m_NormalTexture = nullptr;
