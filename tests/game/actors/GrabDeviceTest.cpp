@@ -341,4 +341,41 @@ TEST_F(GrabDeviceTest, TheHashChangesWithTheThrowState) {
     EXPECT_NE(idle.Value(), held.Value());
 }
 
+/// A short scripted play: walk, pull a crate and a barrel, launch, take a hit.
+uint64_t HashOfAScriptedPlay() {
+    ActorScene scene;
+    Player& player = scene.ThePlayer();
+    scene.Run(1);
+    auto* crate =
+        scene.Add(std::make_unique<Crate>(&player, scene.Outline(), 1, Vector2d(380.0, 310.0), 0.3));
+    auto* barrel = scene.Add(std::make_unique<Barrel>(&player, scene.Outline(), 0, Vector2d(300.0, 420.0)));
+    scene.Hold('D');
+    scene.Hold(VK_RBUTTON);
+    scene.Run(40);
+    scene.Hold(VK_LBUTTON);
+    scene.Run(1);
+    EXPECT_EQ(crate->throwCharge, 100.0) << "the script's crate was not launched";
+    scene.Hold(VK_LBUTTON, false);
+    scene.Hold(VK_RBUTTON, false);
+    scene.AimAlong({-0.2, 1.0});
+    scene.Hold(VK_LSHIFT);
+    scene.Run(30);
+    scene.Hold(VK_RBUTTON);
+    player.Hit({0.0, 1.0});
+    scene.Run(40);
+    StateHash hash;
+    player.AddStateToHash(hash);
+    crate->AddStateToHash(hash);
+    barrel->AddStateToHash(hash);
+    Vector2d at = crate->GetBody()->GetPosition();
+    hash.Add(at.x);
+    hash.Add(at.y);
+    return hash.Value();
+}
+
+TEST(ActorReplayTest, TheSameScriptedPlayEndsInTheSameState) {
+    uint64_t first = HashOfAScriptedPlay();
+    EXPECT_EQ(HashOfAScriptedPlay(), first);
+}
+
 }  // namespace

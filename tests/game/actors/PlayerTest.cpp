@@ -7,6 +7,7 @@
 #include "engine/GameEngine.h"
 #include "engine/Keys.h"
 #include "engine/StateHash.h"
+#include "engine/audio/Mixer.h"
 #include "engine/physics/PhysicsActor.h"
 #include "game/actors/Player.h"
 
@@ -289,6 +290,29 @@ TEST_F(PlayerTest, TheStateHashFollowsTheGameState) {
     player().Hit({1.0, 0.0});
     player().AddStateToHash(after);
     EXPECT_NE(before.Value(), after.Value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerTest, TheDeviceSoundsPlayUnlessSoundEffectsAreMuted) {
+    Mixer* mixer = scene.Engine().GetMixer();
+    ASSERT_NE(mixer, nullptr);
+    scene.Engine().m_SoundEffectsMuted = true;
+    scene.Hold(VK_RBUTTON);
+    scene.Run(1);
+    player().Hit({1.0, 0.0});
+    player().Heal();
+    player().PlayDropSound();
+    EXPECT_EQ(mixer->GetVoiceCount(), 0);
+
+    scene.Engine().m_SoundEffectsMuted = false;
+    scene.Hold(VK_RBUTTON, false);
+    scene.Run(1);
+    scene.Hold(VK_RBUTTON);
+    scene.Run(1);
+    EXPECT_GE(mixer->GetVoiceCount(), 1);
 }
 
 }  // namespace
