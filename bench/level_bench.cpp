@@ -54,10 +54,12 @@ public:
         for (const auto& entry : fs::directory_iterator(game / "Resources"))
             fs::create_symlink(entry.path(), m_Root / "Resources" / entry.path().filename());
         fs::create_directories(m_Root / "Levels");
-        for (const auto& entry : fs::directory_iterator(game / "Levels"))
-            fs::create_directory_symlink(entry.path(), m_Root / "Levels" / entry.path().filename());
         for (const auto& entry : fs::directory_iterator(fixtures))
             fs::copy(entry.path(), m_Root / "Levels" / entry.path().filename(), fs::copy_options::recursive);
+        for (const auto& entry : fs::directory_iterator(game / "Levels")) {
+            fs::path link = m_Root / "Levels" / entry.path().filename();
+            if (!fs::exists(link)) fs::create_directory_symlink(entry.path(), link);
+        }
         fs::current_path(m_Root);
     }
     ~RunFolder() {

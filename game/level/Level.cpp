@@ -42,11 +42,15 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kIndicatorRadius = 180.0;
 constexpr int kResetKey = 'R';
 
-double DegreesToRadians(double degrees) { return degrees * kPi / 180.0; }
+double DegreesToRadians(double degrees) {
+    return degrees * kPi / 180.0;
+}
 
 // The angle between the unit vector `u` and straight up, 0 to pi (clamped: rounding can
 // leave a component just beyond 1).
-double AngleFromUp(const Vector2d& u) { return std::acos(std::clamp(-u.y, -1.0, 1.0)); }
+double AngleFromUp(const Vector2d& u) {
+    return std::acos(std::clamp(-u.y, -1.0, 1.0));
+}
 
 void PlayUnlessMuted(Sound* sound) {
     if (sound && !GameEngine::GetSingleton()->m_MusicMuted) sound->Play();
@@ -194,7 +198,9 @@ void Level::CreateMusic() {
     music = std::make_unique<Sound>(String("Levels/") + String(builtIn) + "/song.ogg");
 }
 
-bool Level::LoadObjects() { return ObjectFileReader(*this).ReadLevel(levelName); }
+bool Level::LoadObjects() {
+    return ObjectFileReader(*this).ReadLevel(levelName);
+}
 
 bool Level::SaveObjects() {
     std::vector<ObjectRecord> records;
@@ -209,7 +215,9 @@ bool Level::SaveObjects() {
     return ObjectFileWriter::Save(levelName, OverCharge, records);
 }
 
-String Level::ReadNextLevel() const { return m_Folder.ReadNextLevel(); }
+String Level::ReadNextLevel() const {
+    return m_Folder.ReadNextLevel();
+}
 
 Prop* Level::AppendProp(std::unique_ptr<Prop> prop, double angleRadians) {
     TurnBody(prop->GetBody(), angleRadians);
@@ -241,7 +249,8 @@ void Level::AddBarrel(double rotationDegrees, int barrelKind, const Vector2d& po
 void Level::AddCustomProp(const String& textureName, const Vector2d& positionPx, double rotationDegrees) {
     double angle = DegreesToRadians(rotationDegrees);
     Bitmap* texture = textures->GetBitmap(levelName, textureName);
-    auto prop = std::make_unique<CustomProp>(player, levelBody.get(), texture, textureName, positionPx, angle);
+    auto prop =
+        std::make_unique<CustomProp>(player, levelBody.get(), texture, textureName, positionPx, angle);
     Prop* added = AppendProp(std::move(prop), angle);
     if (m_Folder.HasFile(textureName + "_f.png")) {
         GameEngine::GetSingleton()->Print(String("      |  |-  ") + "and a fallen over alternative" + "\n");
@@ -252,12 +261,14 @@ void Level::AddCustomProp(const String& textureName, const Vector2d& positionPx,
 
 void Level::AddFadingBitmap(const String& textureName, const Vector2d& positionPx, double rotationDegrees) {
     if (editorMode) {
-        auto dummy = std::make_unique<HiddenBitmapDummy>(player, levelBody.get(), textureName, levelName, positionPx);
+        auto dummy =
+            std::make_unique<HiddenBitmapDummy>(player, levelBody.get(), textureName, levelName, positionPx);
         AppendProp(std::move(dummy), DegreesToRadians(rotationDegrees));
         return;
     }
     PhysicsActor* playerBody = player ? player->GetBody() : nullptr;
-    auto overlay = m_Factory->CreateFadingOverlay(levelName, textureName, playerBody, positionPx, rotationDegrees);
+    auto overlay =
+        m_Factory->CreateFadingOverlay(levelName, textureName, playerBody, positionPx, rotationDegrees);
     if (overlay) fadingBitmaps.push_back(std::move(overlay));
 }
 
@@ -381,7 +392,9 @@ int Level::CountAliveFoes() const {
     return alive;
 }
 
-LevelEnemy* Level::LastEnemy() const { return enemies.empty() ? nullptr : enemies.back().get(); }
+LevelEnemy* Level::LastEnemy() const {
+    return enemies.empty() ? nullptr : enemies.back().get();
+}
 
 void Level::Tick(double step) {
     SetVoiceVolume(music.get(), kMusicVolume);
@@ -523,7 +536,8 @@ void Level::DrawExitIndicator() {
         Vector2d u = d * (1.0 / distance);
         double a = AngleFromUp(u);
         double angle = u.x < 0 ? -a : a;
-        engine->SetWorldMatrix(Matrix2x3::CreateTranslationMatrix(-6.5, 7) * Matrix2x3::CreateRotationMatrix(angle) *
+        engine->SetWorldMatrix(Matrix2x3::CreateTranslationMatrix(-6.5, 7) *
+                               Matrix2x3::CreateRotationMatrix(angle) *
                                Matrix2x3::CreateTranslationMatrix(p + u * kIndicatorRadius));
         engine->DrawBitmap(indicatorDir.get(), 0, 0);
     } else {

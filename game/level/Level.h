@@ -58,8 +58,10 @@ public:
     // The object file's records (also the editor's placing).
     void AddBarrel(double rotationDegrees, int barrelKind, const Vector2d& positionPx) override;
     void AddCrate(double rotationDegrees, int crateKind, const Vector2d& positionPx) override;
-    void AddCustomProp(const String& textureName, const Vector2d& positionPx, double rotationDegrees) override;
-    void AddFadingBitmap(const String& textureName, const Vector2d& positionPx, double rotationDegrees) override;
+    void AddCustomProp(const String& textureName, const Vector2d& positionPx,
+                       double rotationDegrees) override;
+    void AddFadingBitmap(const String& textureName, const Vector2d& positionPx,
+                         double rotationDegrees) override;
     void AddMedkit(double angleRadians, const Vector2d& positionPx) override;
     void SpawnMarker(int markerId, const Vector2d& positionPx) override;
     /// The "<OverCharge>" line; a second one changes nothing more.

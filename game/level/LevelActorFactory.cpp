@@ -22,7 +22,8 @@ public:
 class NoExplosions : public LevelExplosions {
 public:
     void AddExplosion(double, double) override {}
-    void Tick(const std::vector<std::unique_ptr<Prop>>&, const std::vector<std::unique_ptr<LevelEnemy>>&) override {}
+    void Tick(const std::vector<std::unique_ptr<Prop>>&,
+              const std::vector<std::unique_ptr<LevelEnemy>>&) override {}
     double ShakeAt(const Vector2d&) const override { return 0.0; }
     void PaintScorchMarks() override {}
     void Paint() override {}
@@ -44,15 +45,19 @@ std::unique_ptr<LevelExplosions> LevelActorFactory::CreateExplosions(PhysicsActo
     return std::make_unique<NoExplosions>();
 }
 
-std::unique_ptr<LevelEnemy> LevelActorFactory::CreateEnemy(const EnemySpawn&) { return nullptr; }
+std::unique_ptr<LevelEnemy> LevelActorFactory::CreateEnemy(const EnemySpawn&) {
+    return nullptr;
+}
 
-std::unique_ptr<LevelAntlion> LevelActorFactory::CreateAntlion(const AntlionSpawn&) { return nullptr; }
+std::unique_ptr<LevelAntlion> LevelActorFactory::CreateAntlion(const AntlionSpawn&) {
+    return nullptr;
+}
 
 std::unique_ptr<LevelSaw> LevelActorFactory::CreateSaw(Player*, PhysicsActor*, const Vector2d&, SoundPool*) {
     return nullptr;
 }
 
-std::unique_ptr<LevelOverlay> LevelActorFactory::CreateFadingOverlay(const String&, const String&, PhysicsActor*,
-                                                                     const Vector2d&, double) {
+std::unique_ptr<LevelOverlay> LevelActorFactory::CreateFadingOverlay(const String&, const String&,
+                                                                     PhysicsActor*, const Vector2d&, double) {
     return nullptr;
 }

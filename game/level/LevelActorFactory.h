@@ -57,7 +57,8 @@ public:
     /// The particle manager over the level's texture cache. Never null.
     virtual std::unique_ptr<LevelEffects> CreateEffects(ResourceManager& textures);
     /// The explosion manager over the level outline. Never null.
-    virtual std::unique_ptr<LevelExplosions> CreateExplosions(PhysicsActor* levelBody, Bitmap* grenadeTexture);
+    virtual std::unique_ptr<LevelExplosions> CreateExplosions(PhysicsActor* levelBody,
+                                                              Bitmap* grenadeTexture);
     /// An enemy of `spawn.kind` (0-5), or null.
     virtual std::unique_ptr<LevelEnemy> CreateEnemy(const EnemySpawn& spawn);
     /// An antlion, or null.
@@ -67,7 +68,9 @@ public:
                                                 const Vector2d& positionPx, SoundPool* sounds);
     /// A fading overlay of the level's texture `textureName`, turned by `rotationDegrees`,
     /// fading while it overlaps `playerBody`; or null.
-    virtual std::unique_ptr<LevelOverlay> CreateFadingOverlay(const String& levelName, const String& textureName,
-                                                              PhysicsActor* playerBody, const Vector2d& positionPx,
+    virtual std::unique_ptr<LevelOverlay> CreateFadingOverlay(const String& levelName,
+                                                              const String& textureName,
+                                                              PhysicsActor* playerBody,
+                                                              const Vector2d& positionPx,
                                                               double rotationDegrees);
 };

@@ -82,9 +82,13 @@ bool Korvel::ConfirmPressed() const {
     return engine->IsKeyboardKeyPressed(VK_SPACE) || engine->IsKeyboardKeyPressed(VK_RETURN);
 }
 
-bool Korvel::BackPressed() const { return GameEngine::GetSingleton()->IsKeyboardKeyPressed(VK_ESCAPE); }
+bool Korvel::BackPressed() const {
+    return GameEngine::GetSingleton()->IsKeyboardKeyPressed(VK_ESCAPE);
+}
 
-void Korvel::OpenMainMenu() { m_MainMenu = std::make_unique<MainMenu>(); }
+void Korvel::OpenMainMenu() {
+    m_MainMenu = std::make_unique<MainMenu>();
+}
 
 void Korvel::PlayMenuSongUnlessMuted() {
     if (m_MenuSong && !GameEngine::GetSingleton()->m_MusicMuted) m_MenuSong->Play();

@@ -40,10 +40,16 @@ constexpr int kPauseRowHeight = 48;
 constexpr int kPauseWordWidth = 272;
 constexpr int kTapeStrips = 70;
 
-Matrix2x3 Translation(const Vector2d& t) { return Matrix2x3::CreateTranslationMatrix(t); }
-Matrix2x3 Translation(double x, double y) { return Matrix2x3::CreateTranslationMatrix(x, y); }
+Matrix2x3 Translation(const Vector2d& t) {
+    return Matrix2x3::CreateTranslationMatrix(t);
+}
+Matrix2x3 Translation(double x, double y) {
+    return Matrix2x3::CreateTranslationMatrix(x, y);
+}
 
-bool Pressed(int key) { return GameEngine::GetSingleton()->IsKeyboardKeyPressed(key); }
+bool Pressed(int key) {
+    return GameEngine::GetSingleton()->IsKeyboardKeyPressed(key);
+}
 
 // The four bars of the crosshair around `centre`, each 11 x 4 pixels, `gap` + 7 to
 // `gap` + 18 away from it.
@@ -94,9 +100,9 @@ LevelManager::~LevelManager() {
 }
 
 const std::vector<String>& LevelManager::UnlockSequence() {
-    static const std::vector<String> sequence = {String("UP"),   String("UP"),    String("DOWN"), String("DOWN"),
-                                                 String("LEFT"), String("RIGHT"), String("LEFT"), String("RIGHT"),
-                                                 String("B"),    String("A")};
+    static const std::vector<String> sequence = {
+        String("UP"),    String("UP"),   String("DOWN"),  String("DOWN"), String("LEFT"),
+        String("RIGHT"), String("LEFT"), String("RIGHT"), String("B"),    String("A")};
     return sequence;
 }
 
@@ -372,7 +378,8 @@ void LevelManager::PaintStartEffect() {
 void LevelManager::PaintDeathBanner() {
     GameEngine* engine = GameEngine::GetSingleton();
     engine->SetViewMatrix(Matrix2x3());
-    engine->SetWorldMatrix(Translation(-170, -27) * Matrix2x3::CreateScalingMatrix(3.0) * Translation(screenCentre));
+    engine->SetWorldMatrix(Translation(-170, -27) * Matrix2x3::CreateScalingMatrix(3.0) *
+                           Translation(screenCentre));
     engine->DrawBitmap(m_DeathBanner.get(), 0, 0);
     engine->SetWorldMatrix(Matrix2x3());
 }
@@ -417,8 +424,8 @@ void LevelManager::PaintTapeStill() {
             double along = i / 140.0;
             double offset = (GameEngine::Random() % 140 + 400) * along * along * settle;
             m_CaptureBitmap->SetOpacity(i == kTapeStrips - 1 ? 0.5 : 1.0);
-            engine->DrawBitmap(m_CaptureBitmap.get(), std::trunc(offset), top + 2.0 * i, 0, top + 2 * i, width,
-                               top + 2 * i + 2);
+            engine->DrawBitmap(m_CaptureBitmap.get(), std::trunc(offset), top + 2.0 * i, 0, top + 2 * i,
+                               width, top + 2 * i + 2);
         }
     }
     m_CaptureBitmap->SetOpacity(1.0);
@@ -444,8 +451,9 @@ void LevelManager::PaintPauseMenu() {
     engine->DrawBitmap(m_PauseFont.get(), pausePanel.left + 90.0, pausePanel.top + 30.0, 0, 384, 128, 424);
     for (int i = 0; i < static_cast<int>(menuEntries.size()); ++i) {
         int sourceLeft = (i == pauseSelection) ? 0 : kPauseWordWidth;
-        engine->DrawBitmap(m_PauseFont.get(), pausePanel.left + 30.0, pausePanel.top + 100.0 + 60.0 * i, sourceLeft,
-                           kPauseRowHeight * i, sourceLeft + kPauseWordWidth, kPauseRowHeight * (i + 1));
+        engine->DrawBitmap(m_PauseFont.get(), pausePanel.left + 30.0, pausePanel.top + 100.0 + 60.0 * i,
+                           sourceLeft, kPauseRowHeight * i, sourceLeft + kPauseWordWidth,
+                           kPauseRowHeight * (i + 1));
     }
 }
 

@@ -26,12 +26,18 @@ constexpr int kLabelHeight = 10;
 // The health at which one more hit kills: the red screen pulses there.
 constexpr int kLastHitHealth = 25;
 
-std::string DecimalOf(int value) { return std::to_string(std::max(value, 0)); }
+std::string DecimalOf(int value) {
+    return std::to_string(std::max(value, 0));
+}
 
-int DigitCount(int value) { return static_cast<int>(DecimalOf(value).size()); }
+int DigitCount(int value) {
+    return static_cast<int>(DecimalOf(value).size());
+}
 
 // The scale of the big white numbers: 4 on a 1920-pixel window.
-int NumberScale() { return GameEngine::GetSingleton()->GetWidth() / 400; }
+int NumberScale() {
+    return GameEngine::GetSingleton()->GetWidth() / 400;
+}
 
 // A jitter of up to 0.2 x count^1.4 pixels: bigger combos shake harder.
 double ComboJitter(int comboCount) {
@@ -138,13 +144,15 @@ void ScoreSystem::DrawDigits(Bitmap* digits, int value, const Vector2d& screenPx
         engine->SetWorldMatrix(Matrix2x3::CreateTranslationMatrix(kDigitSpacing * static_cast<double>(i), 0) *
                                Matrix2x3::CreateScalingMatrix(scale) *
                                Matrix2x3::CreateTranslationMatrix(screenPx));
-        engine->DrawBitmap(digits, 0.0, 0.0, digit * kDigitSize, 0, digit * kDigitSize + kDigitSize, kDigitSize);
+        engine->DrawBitmap(digits, 0.0, 0.0, digit * kDigitSize, 0, digit * kDigitSize + kDigitSize,
+                           kDigitSize);
     }
 }
 
 void ScoreSystem::PaintPopups() {
     m_GreenDigits->SetOpacity(1.0);
-    for (const KillPopup& kill : pendingKills) DrawDigits(m_GreenDigits.get(), kill.points, kill.current, 2.0);
+    for (const KillPopup& kill : pendingKills)
+        DrawDigits(m_GreenDigits.get(), kill.points, kill.current, 2.0);
 }
 
 void ScoreSystem::PaintNumbers() {

@@ -21,8 +21,8 @@ public:
     explicit LevelPlayScene(const std::string& levelName, LevelActorFactory* factory = nullptr,
                             int width = 1920, int height = 1080)
         : m_Folder(std::make_unique<LevelTestFolder>()) {
-        m_Host = new ScreenHost<LevelManager>([factory] { return std::make_unique<LevelManager>(factory); }, width,
-                                              height);
+        m_Host = new ScreenHost<LevelManager>([factory] { return std::make_unique<LevelManager>(factory); },
+                                              width, height);
         m_Engine = std::make_unique<HeadlessEngine>(m_Host);
         if (!levelName.empty()) {
             Play().StartLevel(String(levelName.c_str()));

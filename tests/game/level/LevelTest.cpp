@@ -33,7 +33,9 @@ struct DirectLevel {
     std::unique_ptr<Level> level;
 };
 
-uint32_t PixelAt(LevelPlayScene& scene, int x, int y) { return scene.Headless().ReadPixel(x, y); }
+uint32_t PixelAt(LevelPlayScene& scene, int x, int y) {
+    return scene.Headless().ReadPixel(x, y);
+}
 
 int FixtureCount(const PhysicsActor& actor) {
     int count = 0;
@@ -134,7 +136,8 @@ TEST_P(LevelHighScore, IsWrittenOnlyWhenBeaten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, LevelHighScore,
-                         ::testing::Values(HighScoreCase{"Beaten", 150, "150"}, HighScoreCase{"Equal", 100, "100"},
+                         ::testing::Values(HighScoreCase{"Beaten", 150, "150"},
+                                           HighScoreCase{"Equal", 100, "100"},
                                            HighScoreCase{"Lower", 40, "100"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -360,6 +363,40 @@ TEST(LevelSaving, SavedObjectsLoadBackWhereTheyLay) {
     }
     Level again(String("arena"), &player, true, nullptr);
     ASSERT_EQ(again.props.size(), prefixes.size());
-    for (size_t i = 0; i < prefixes.size(); ++i) EXPECT_EQ(again.props[i]->GetRecordPrefix().ToUtf8(), prefixes[i]);
+    for (size_t i = 0; i < prefixes.size(); ++i)
+        EXPECT_EQ(again.props[i]->GetRecordPrefix().ToUtf8(), prefixes[i]);
     EXPECT_EQ(engine.MessageBoxes().back().text, "FILE SAVE SUCCESSFUL!");
+}
+
+TEST(LevelExplosionRequests, AnExplosiveBarrelSlammedIntoAWallAsksTheLevelsExplosionsForOneBlast) {
+    ScriptedFactory factory;
+    LevelPlayScene scene("arena", &factory, 640, 360);
+    Prop* barrel = nullptr;
+    for (const auto& prop : scene.TheLevel().props) {
+        if (prop->GetRecordPrefix() == String("<Barrel id=[0")) barrel = prop.get();
+    }
+    ASSERT_NE(barrel, nullptr);
+    b2Body* body = barrel->GetBody()->GetBody();
+    body->SetTransform(PixelsToMetres(650, 40), 0);
+    body->SetLinearVelocity(b2Vec2(0, -20));
+    scene.Run(10);
+    ASSERT_EQ(factory.explosions->blasts.size(), 1u);
+    EXPECT_NEAR(factory.explosions->blasts[0].y, 10, 10);
+}
+
+TEST(LevelWithoutScore, ALevelWithoutAScoreSystemStillClearsFinishesAndEnds) {
+    LevelTestFolder folder;
+    HeadlessEngine engine(new CallbackGame);
+    Player player;
+    Level level(String("room"), &player, false, nullptr);
+    b2Body* body = player.GetBody()->GetBody();
+    body->SetTransform(PixelsToMetres(300, 150), 0);
+    const double step = 1.0 / 60.0;
+    level.Tick(step);
+    EXPECT_TRUE(level.cleared);
+    EXPECT_TRUE(level.finished);
+    for (int i = 0; i < 130 && !level.SaveHighScore(); ++i) level.Tick(step);
+    EXPECT_TRUE(level.SaveHighScore());
+    EXPECT_EQ(folder.Read("Levels/room/highScore.txt"), "100");
+    level.Reset();
 }

@@ -16,18 +16,23 @@ public:
         namespace fs = std::filesystem;
         m_Root = m_Folder.Path();
         fs::create_directories(m_Root / "Resources");
-        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(KORVEL_GAME_DIR) / "Resources")) {
+        for (const fs::directory_entry& entry :
+             fs::directory_iterator(fs::path(KORVEL_GAME_DIR) / "Resources")) {
             std::string name = entry.path().filename().string();
             if (name == "maxlevel.txt" || name == "settings.txt") continue;
             fs::create_symlink(entry.path(), m_Root / "Resources" / name);
         }
         Write("Resources/maxlevel.txt", "1");
         fs::create_directories(m_Root / "Levels");
-        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(KORVEL_GAME_DIR) / "Levels"))
-            fs::create_directory_symlink(entry.path(), m_Root / "Levels" / entry.path().filename());
         fs::path fixtures = fs::path(KORVEL_FIXTURES_DIR) / "levels";
         for (const fs::directory_entry& entry : fs::directory_iterator(fixtures))
             fs::copy(entry.path(), m_Root / "Levels" / entry.path().filename(), fs::copy_options::recursive);
+        // A fixture wins over a game level of the same name.
+        for (const fs::directory_entry& entry :
+             fs::directory_iterator(fs::path(KORVEL_GAME_DIR) / "Levels")) {
+            fs::path link = m_Root / "Levels" / entry.path().filename();
+            if (!fs::exists(link)) fs::create_directory_symlink(entry.path(), link);
+        }
         m_PreviousWorkingFolder = fs::current_path();
         fs::current_path(m_Root);
     }

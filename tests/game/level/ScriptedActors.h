@@ -7,11 +7,11 @@
 #include "engine/physics/PhysicsActor.h"
 #include "game/level/LevelActorFactory.h"
 #include "game/level/LevelAntlion.h"
-#include "game/level/LevelOverlay.h"
-#include "game/level/LevelSaw.h"
 #include "game/level/LevelEffects.h"
 #include "game/level/LevelEnemy.h"
 #include "game/level/LevelExplosions.h"
+#include "game/level/LevelOverlay.h"
+#include "game/level/LevelSaw.h"
 #include "game/screens/ScoreSystem.h"
 
 /// An enemy that stands still until the test kills it; it scores like a pistol gunner.
@@ -85,7 +85,8 @@ public:
     void Tick(double) override {}
     void Paint() override {}
     void Clear() override { ++clears; }
-    void AddRagdoll(int kind, int cause, const Vector2d& position, const Vector2d& velocity, double angle) override {
+    void AddRagdoll(int kind, int cause, const Vector2d& position, const Vector2d& velocity,
+                    double angle) override {
         ragdolls.push_back({kind, cause, position, velocity, angle});
     }
     void AddStateToHash(StateHash&) const override {}
@@ -98,7 +99,8 @@ public:
 class RecordingExplosions : public LevelExplosions {
 public:
     void AddExplosion(double x, double y) override { blasts.push_back(Vector2d(x, y)); }
-    void Tick(const std::vector<std::unique_ptr<Prop>>&, const std::vector<std::unique_ptr<LevelEnemy>>&) override {}
+    void Tick(const std::vector<std::unique_ptr<Prop>>&,
+              const std::vector<std::unique_ptr<LevelEnemy>>&) override {}
     double ShakeAt(const Vector2d&) const override { return 0.0; }
     void PaintScorchMarks() override {}
     void Paint() override {}
@@ -133,7 +135,8 @@ public:
         antlions.push_back(made.get());
         return made;
     }
-    std::unique_ptr<LevelSaw> CreateSaw(Player*, PhysicsActor*, const Vector2d& positionPx, SoundPool*) override {
+    std::unique_ptr<LevelSaw> CreateSaw(Player*, PhysicsActor*, const Vector2d& positionPx,
+                                        SoundPool*) override {
         sawPositions.push_back(positionPx);
         return nullptr;
     }

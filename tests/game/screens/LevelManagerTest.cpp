@@ -57,7 +57,8 @@ TEST_P(LevelProgression, FinishingRaisesTheUnlockedLevelOnlyWhenTheNextIsHigher)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, LevelProgression,
-                         ::testing::Values(MaxLevelCase{"FiveStays", "5", "5"}, MaxLevelCase{"TwoBecomesFour", "2", "4"},
+                         ::testing::Values(MaxLevelCase{"FiveStays", "5", "5"},
+                                           MaxLevelCase{"TwoBecomesFour", "2", "4"},
                                            MaxLevelCase{"FourStays", "4", "4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -67,11 +67,14 @@ TEST_F(ScoreFixture, PopupsStackDownTheRightEdgeInScreenPixels) {
     const double width = engine.Engine().GetWidth();
     // The view matrix is the identity outside a level's paint: world and screen agree.
     EXPECT_EQ(score->pendingKills[0].start, Vector2d(10, 20));
-    EXPECT_EQ(score->pendingKills[0].start + score->pendingKills[0].travel, Vector2d(width - 2 * 30 - 100, 160));
-    EXPECT_EQ(score->pendingKills[1].start + score->pendingKills[1].travel, Vector2d(width - 3 * 30 - 100, 190));
+    EXPECT_EQ(score->pendingKills[0].start + score->pendingKills[0].travel,
+              Vector2d(width - 2 * 30 - 100, 160));
+    EXPECT_EQ(score->pendingKills[1].start + score->pendingKills[1].travel,
+              Vector2d(width - 3 * 30 - 100, 190));
     score->Tick(0.5);
     EXPECT_DOUBLE_EQ(score->pendingKills[0].current.y, 20 + (160 - 20) * 0.5);
-    EXPECT_DOUBLE_EQ(score->pendingKills[0].current.x, 10 + (width - 160 - 10) * 0.25) << "it swings out late";
+    EXPECT_DOUBLE_EQ(score->pendingKills[0].current.x, 10 + (width - 160 - 10) * 0.25)
+        << "it swings out late";
 }
 
 TEST_F(ScoreFixture, TheDisplayCatchesUpByTenThenByOne) {
