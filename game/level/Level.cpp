@@ -400,11 +400,9 @@ void Level::Tick(double step) {
     SetVoiceVolume(music.get(), kMusicVolume);
     SetVoiceVolume(clearedMusic.get(), kMusicVolume);
     if (OverCharge) TickOverCharge();
-    int alive = 0;
-    if (scoreSystem) {
-        alive = CountAliveFoes();
-        scoreSystem->foesLeft = alive;
-    }
+    // Foes are counted with or without a score to show them on.
+    int alive = CountAliveFoes();
+    if (scoreSystem) scoreSystem->foesLeft = alive;
     TickActors(step);
     if (player && player->health <= 0 && GameEngine::GetSingleton()->IsKeyboardKeyPressed(kResetKey)) Reset();
     UpdateMusicAndClearing(alive);
@@ -445,7 +443,7 @@ void Level::TickActors(double step) {
 void Level::UpdateMusicAndClearing(int alive) {
     // With one foe left an overcharged level already plays the clearing music; the level's
     // song must not be started again under it every tick.
-    bool soleSurvivor = OverCharge && alive == 1 && LastEnemy();
+    bool soleSurvivor = OverCharge && alive == 1;
     if (soleSurvivor) {
         music->Stop();
         PlayUnlessMuted(clearedMusic.get());

@@ -270,11 +270,12 @@ void LevelManager::ActOnMenuEntry() {
 }
 
 void LevelManager::MoveCamera() {
-    Vector2d d = player->GetPosition() - cameraPosition;
+    Vector2d target = player->GetPosition();
+    Vector2d d = target - cameraPosition;
     if (d.Length() > 0.6)
         cameraPosition = cameraPosition + d * 0.25;
     else
-        cameraPosition = player->GetPosition();
+        cameraPosition = target;
     // Between ticks the stored cursor moves with the camera.
     mousePosition = mousePosition + d;
 }

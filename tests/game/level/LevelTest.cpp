@@ -400,3 +400,12 @@ TEST(LevelWithoutScore, ALevelWithoutAScoreSystemStillClearsFinishesAndEnds) {
     EXPECT_EQ(folder.Read("Levels/room/highScore.txt"), "100");
     level.Reset();
 }
+
+TEST(LevelWithoutScore, LivingFoesKeepItOpenWithoutAScoreToCountThem) {
+    DirectLevel made("overcharge");
+    made.level->Tick(1.0 / 60.0);
+    EXPECT_FALSE(made.level->cleared);
+    for (ScriptedEnemy* enemy : made.factory.enemies) enemy->Kill();
+    made.level->Tick(1.0 / 60.0);
+    EXPECT_TRUE(made.level->cleared);
+}
