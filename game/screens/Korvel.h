@@ -5,6 +5,7 @@
 #include "engine/String.h"
 
 class Sound;
+class LevelManager;
 class MainMenu;
 class Options;
 
@@ -13,6 +14,8 @@ class Options;
 class Korvel : public AbstractGame {
 public:
     Korvel();
+    /// A game that starts straight into the level folder `startLevel` instead of the menu.
+    explicit Korvel(const String& startLevel);
     ~Korvel() override;
 
     void Initialize(GameSettings& settings) override;
@@ -20,9 +23,12 @@ public:
     void End() override;
     void Paint(Rect rect) override;
     void Tick(double deltaTime) override;
+    /// The live screen's state, for replays.
+    void AddStateToHash(StateHash& hash) const override;
 
     MainMenu* GetMainMenu() const { return m_MainMenu.get(); }
     Options* GetOptions() const { return m_Options.get(); }
+    LevelManager* GetLevelPlay() const { return m_LevelPlay.get(); }
     Sound* GetMenuSong() const { return m_MenuSong.get(); }
 
 private:
@@ -33,8 +39,13 @@ private:
     void OpenMainMenu();
     void PlayMenuSongUnlessMuted();
     void ActOnMainMenuEntry();
+    void StartLevelPlay(const String& levelName);
+    void TickLevelPlay(double deltaTime);
 
+    std::unique_ptr<LevelManager> m_LevelPlay;
     std::unique_ptr<MainMenu> m_MainMenu;
     std::unique_ptr<Options> m_Options;
     std::unique_ptr<Sound> m_MenuSong;
+    // Empty unless the game starts straight into a level.
+    String m_StartLevel;
 };
