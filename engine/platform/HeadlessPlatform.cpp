@@ -129,9 +129,10 @@ void HeadlessPlatform::SetClockAutoAdvance(double seconds) {
 
 void HeadlessPlatform::SetKeyDown(int virtualKey, bool down) {
     if (virtualKey == VK_F11 || virtualKey == VK_F12) {
-        if (down)
+        if (down) {
             QueueEvent(virtualKey == VK_F11 ? PlatformEventType::ToggleFullScreen
                                             : PlatformEventType::SaveScreenshot);
+        }
         return;
     }
     m_Keys.SetKey(virtualKey, down);

@@ -15,11 +15,13 @@ enum class PlatformEventType {
     Deactivate,     // the window lost focus or was minimised
     EnterSizeMove,  // the window is being moved or sized: game time stops
     ExitSizeMove,
-    Paint,             // the window needs repainting
-    Character,         // a typed character; `value` is its code (8 Backspace, 13 Enter)
-    Wheel,             // mouse wheel; `value` is the signed movement, 120 per notch
-    ToggleFullScreen,  // F11 was pressed
-    SaveScreenshot,    // F12 was pressed
+    Paint,          // the window needs repainting
+    Character,      // a typed character; `value` is its code (8 Backspace, 13 Enter)
+    Wheel,          // mouse wheel; `value` is the signed movement, 120 per notch
+    // F11 was pressed: full screen or window.
+    ToggleFullScreen,
+    // F12 was pressed: a screenshot.
+    SaveScreenshot,
 };
 
 struct PlatformEvent {
