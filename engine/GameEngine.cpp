@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <random>
 
 #include "engine/Bitmap.h"
 #include "engine/Font.h"
 #include "engine/GUIBase.h"
+#include "engine/Keys.h"
 #include "engine/PrecisionTimer.h"
+#include "engine/ScreenshotFile.h"
 #include "engine/audio/AudioContext.h"
 #include "engine/physics/Box2DDebugRenderer.h"
 #include "engine/physics/ContactDispatcher.h"
@@ -92,8 +96,8 @@ bool GameEngine::StartUp() {
     m_Timer = std::make_unique<PrecisionTimer>(*m_Platform);
     m_Timer->Reset();
 
-    m_Platform->GetKeyboardState(m_KeyBuffers[0]);
-    m_Platform->GetKeyboardState(m_KeyBuffers[1]);
+    ReadKeyTable(m_KeyBuffers[0]);
+    ReadKeyTable(m_KeyBuffers[1]);
 
     m_AudioContext = std::make_unique<AudioContext>(m_Platform->CreateAudioOutput());
 
@@ -216,6 +220,12 @@ void GameEngine::HandleEvent(const PlatformEvent& event) {
         case PlatformEventType::Wheel:
             m_MouseWheelDelta = event.value;
             break;
+        case PlatformEventType::ToggleFullScreen:
+            ToggleFullScreen();
+            break;
+        case PlatformEventType::SaveScreenshot:
+            SaveScreenshot();
+            break;
     }
 }
 
@@ -234,6 +244,25 @@ bool GameEngine::GoWindowed() {
     m_Platform->SetWindowed(m_SavedWindowX, m_SavedWindowY, m_WindowWidth, m_WindowHeight);
     m_FullScreen = false;
     return true;
+}
+
+void GameEngine::ToggleFullScreen() {
+    if (GoWindowed()) return;
+    m_Platform->EnterFullScreen();
+    m_FullScreen = true;
+}
+
+void GameEngine::SaveScreenshot() {
+    if (!m_Device) return;
+    std::filesystem::path folder = std::filesystem::path(m_Platform->GetExecutableFolder()) / "Screenshots";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::filesystem::path path = ScreenshotFile::NextFreePath(folder, std::time(nullptr));
+    if (m_Device->SaveScreenshot(path.string())) {
+        Print("Screenshot saved: " + path.string() + "\n");
+    } else {
+        Print("Could not save the screenshot " + path.string() + "\n");
+    }
 }
 
 void GameEngine::PostQuit(int code) { m_Platform->PostQuit(code); }
@@ -256,10 +285,16 @@ void GameEngine::RunTick() {
 }
 
 void GameEngine::ReadKeyboardSnapshot() {
-    m_Platform->GetKeyboardState(m_KeyBuffers[m_NextKeyBuffer]);
+    ReadKeyTable(m_KeyBuffers[m_NextKeyBuffer]);
     m_PreviousKeys = m_KeyBuffers[1 - m_NextKeyBuffer];
     m_CurrentKeys = m_KeyBuffers[m_NextKeyBuffer];
     m_NextKeyBuffer = 1 - m_NextKeyBuffer;
+}
+
+void GameEngine::ReadKeyTable(uint8_t keys[256]) {
+    m_Platform->GetKeyboardState(keys);
+    // F11 and F12 are the engine's (full screen, screenshot): the game never sees them.
+    keys[VK_F11] = keys[VK_F12] = 0;
 }
 
 void GameEngine::ReadCursor() {

@@ -63,6 +63,11 @@ public:
     bool GoWindowed();
     /// Posts a quit message with `code`: the loop ends after the current pass.
     void PostQuit(int code = 0);
+    /// F11: full screen when windowed, windowed when full screen.
+    void ToggleFullScreen();
+    /// F12: writes the last painted frame to "Screenshots/" beside the executable and
+    /// logs the file's name; a failure is logged too.
+    void SaveScreenshot();
 
     void AddGUI(GUIBase* control);
     void RemoveGUI(GUIBase* control);
@@ -160,6 +165,7 @@ private:
     void RunTick();
     void PaintFrame();
     void ReadKeyboardSnapshot();
+    void ReadKeyTable(uint8_t keys[256]);
     void ReadCursor();
     bool KeyDownIn(const uint8_t* snapshot, int key) const;
     void UpdateDeviceTransform();

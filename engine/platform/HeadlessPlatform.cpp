@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/Keys.h"
 #include "engine/platform/NullAudioOutput.h"
 #include "engine/platform/SdlRenderDevice.h"
 
@@ -30,6 +31,7 @@ Platform::MediaLibrary HeadlessPlatform::StartMediaLibraries() {
 
 bool HeadlessPlatform::OpenWindow(const std::string& title, int width, int height, bool fullScreen) {
     m_OpenedFullScreen = fullScreen;
+    m_FullScreen = fullScreen;
     if (m_FailWindowOpen) return false;
     // No X server in tests: SDL draws into memory through EGL.
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -47,6 +49,7 @@ bool HeadlessPlatform::OpenWindow(const std::string& title, int width, int heigh
 }
 
 void HeadlessPlatform::SetWindowed(int, int, int width, int height) {
+    m_FullScreen = false;
     m_ClientWidth = width;
     m_ClientHeight = height;
 }
@@ -82,14 +85,13 @@ bool HeadlessPlatform::PollEvent(PlatformEvent& event) {
 void HeadlessPlatform::PostQuit(int code) { QueueEvent(PlatformEventType::Quit, code); }
 
 void HeadlessPlatform::GetKeyboardState(uint8_t keys[256]) {
-    const KeyTable* table = &m_Keys;
-    KeyTable scripted;
-    if (!m_ScriptedKeys.empty()) {
-        scripted = m_ScriptedKeys.front();
-        m_ScriptedKeys.pop_front();
-        table = &scripted;
+    if (m_ScriptedKeys.empty()) {
+        m_Keys.TakeSnapshot(keys);
+        return;
     }
-    for (int i = 0; i < 256; ++i) keys[i] = (*table)[i];
+    const KeyTable& scripted = m_ScriptedKeys.front();
+    for (int i = 0; i < 256; ++i) keys[i] = scripted[i];
+    m_ScriptedKeys.pop_front();
 }
 
 bool HeadlessPlatform::GetCursorPosition(int& x, int& y) {
@@ -126,7 +128,22 @@ void HeadlessPlatform::SetClockAutoAdvance(double seconds) {
 }
 
 void HeadlessPlatform::SetKeyDown(int virtualKey, bool down) {
-    if (virtualKey >= 0 && virtualKey < 256) m_Keys[virtualKey] = down ? 0x80 : 0;
+    if (virtualKey == VK_F11 || virtualKey == VK_F12) {
+        if (down) {
+            QueueEvent(virtualKey == VK_F11 ? PlatformEventType::ToggleFullScreen
+                                            : PlatformEventType::SaveScreenshot);
+        }
+        return;
+    }
+    m_Keys.SetKey(virtualKey, down);
+}
+
+std::string HeadlessPlatform::GetExecutableFolder() {
+    return m_ExecutableFolder.empty() ? Platform::GetExecutableFolder() : m_ExecutableFolder;
+}
+
+void HeadlessPlatform::ReleaseAllKeys() {
+    for (int key = 1; key < 256; ++key) m_Keys.SetKey(key, false);
 }
 
 void HeadlessPlatform::SetMousePosition(int x, int y) {

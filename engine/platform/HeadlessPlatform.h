@@ -2,6 +2,7 @@
 #include <array>
 #include <deque>
 
+#include "engine/platform/KeyTapLatch.h"
 #include "engine/platform/Platform.h"
 
 struct SDL_Window;
@@ -25,6 +26,7 @@ public:
     MediaLibrary StartMediaLibraries() override;
     bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override;
     void SetWindowed(int x, int y, int width, int height) override;
+    void EnterFullScreen() override { m_FullScreen = true; }
     void GetClientSize(int& width, int& height) override;
     std::unique_ptr<SdlRenderDevice> CreateRenderDevice(int backBufferWidth, int backBufferHeight, bool vsync,
                                                         std::string& error) override;
@@ -57,10 +59,13 @@ public:
     void SetClockAutoAdvance(double seconds);
     void QueueEvent(PlatformEventType type, int value = 0) { m_Events.push_back({type, value}); }
     bool HasPendingEvents() const { return !m_Events.empty(); }
-    /// Sets or clears a key (or mouse button, codes 1, 2, 4) in the live table.
+    /// A key (or mouse button, codes 1, 2, 4) event, as a desktop sends it: a press and
+    /// release before the next tick still read down for one tick, then up. F11 and F12
+    /// become the engine's events, as on the desktop.
     void SetKeyDown(int virtualKey, bool down);
-    void ReleaseAllKeys() { m_Keys.fill(0); }
-    /// Key tables used by the next reads, one per read (one per tick); then the live table again.
+    void ReleaseAllKeys();
+    /// Key tables used by the next reads, one per read (one per tick), exactly as given;
+    /// then the live keys again.
     void QueueKeyTable(const KeyTable& table) { m_ScriptedKeys.push_back(table); }
     void SetMousePosition(int x, int y);
     void SetFailWindowOpen(bool fail) { m_FailWindowOpen = fail; }
@@ -76,6 +81,10 @@ public:
     bool IsCursorVisible() const { return m_CursorVisible; }
     bool IsCursorClipped() const { return m_CursorClipped; }
     bool WasOpenedFullScreen() const { return m_OpenedFullScreen; }
+    bool IsFullScreen() const { return m_FullScreen; }
+    /// Where screenshots go ("Screenshots/" inside it); the executable's folder until set.
+    void SetExecutableFolder(const std::string& folder) { m_ExecutableFolder = folder; }
+    std::string GetExecutableFolder() override;
 
 private:
     SDL_Window* m_Window = nullptr;
@@ -84,7 +93,7 @@ private:
     int64_t m_Now = 0;
     int64_t m_AutoAdvance = 0;
     std::deque<PlatformEvent> m_Events;
-    KeyTable m_Keys{};
+    KeyTapLatch m_Keys;
     std::deque<KeyTable> m_ScriptedKeys;
     int m_MouseX = 0, m_MouseY = 0;
     bool m_CursorVisible = true, m_CursorClipped = false;
@@ -92,6 +101,8 @@ private:
     bool m_FailRenderDevice = false;
     MediaLibrary m_FailingLibrary = MediaLibrary::None;
     bool m_OpenedFullScreen = false;
+    bool m_FullScreen = false;
+    std::string m_ExecutableFolder;
     int m_ClientWidth = 0, m_ClientHeight = 0;
     std::vector<MessageBoxRecord> m_MessageBoxes;
     std::string m_Output;

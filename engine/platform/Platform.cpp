@@ -26,6 +26,14 @@ std::vector<DirectoryEntry> Platform::ListDirectory(const std::string& path) {
     return entries;
 }
 
+std::string Platform::GetExecutableFolder() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) return "";
+    std::string folder = base;
+    SDL_free(base);
+    return folder;
+}
+
 void Platform::ChangeToExecutableFolder() {
     char* base = SDL_GetBasePath();
     if (base == nullptr) return;

@@ -18,6 +18,10 @@ enum class PlatformEventType {
     Paint,          // the window needs repainting
     Character,      // a typed character; `value` is its code (8 Backspace, 13 Enter)
     Wheel,          // mouse wheel; `value` is the signed movement, 120 per notch
+    // F11 was pressed: full screen or window.
+    ToggleFullScreen,
+    // F12 was pressed: a screenshot.
+    SaveScreenshot,
 };
 
 struct PlatformEvent {
@@ -47,6 +51,8 @@ public:
     virtual bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) = 0;
     /// Leaves full screen: a captioned window of width x height at (x, y).
     virtual void SetWindowed(int x, int y, int width, int height) = 0;
+    /// Makes the window cover its display again (the back buffer stays letterboxed).
+    virtual void EnterFullScreen() {}
     /// The window's client size in pixels.
     virtual void GetClientSize(int& width, int& height) = 0;
     /// The drawing device for the open window, with a back buffer of the given size.
@@ -91,6 +97,8 @@ public:
     /// Makes the folder holding the executable the working directory, so "Resources/..."
     /// resolves next to the program wherever it was started from.
     virtual void ChangeToExecutableFolder();
+    /// The folder holding the executable (ending in a separator); empty when unknown.
+    virtual std::string GetExecutableFolder();
 };
 
 /// Thrown by HeadlessPlatform::Exit so a test sees the exit code and the process lives on.

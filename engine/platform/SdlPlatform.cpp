@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "engine/Keys.h"
 #include "engine/platform/NullAudioOutput.h"
@@ -70,16 +74,6 @@ int VirtualKeyFromKeycode(SDL_Keycode key) {
     }
 }
 
-// The generic modifier code is down while either side's key is.
-int GenericModifier(int virtualKey) {
-    switch (virtualKey) {
-        case VK_LSHIFT: case VK_RSHIFT: return VK_SHIFT;
-        case VK_LCONTROL: case VK_RCONTROL: return VK_CONTROL;
-        case VK_LMENU: case VK_RMENU: return VK_MENU;
-        default: return 0;
-    }
-}
-
 int VirtualKeyFromMouseButton(Uint8 button) {
     switch (button) {
         case SDL_BUTTON_LEFT: return VK_LBUTTON;
@@ -89,6 +83,55 @@ int VirtualKeyFromMouseButton(Uint8 button) {
         case SDL_BUTTON_X2: return 6;
         default: return 0;
     }
+}
+
+// The video drivers that show the player a window. Left to itself SDL would fall back to
+// its offscreen driver and run the game invisibly.
+constexpr const char* kWindowVideoDrivers[] = {"x11", "wayland", "kmsdrm"};
+
+// Starts SDL's video with the driver the user named in SDL_VIDEODRIVER, or else with the
+// first of the window drivers that starts. False, with every reason on standard error,
+// when none does.
+bool StartVideo() {
+    if (std::getenv("SDL_VIDEODRIVER") != nullptr) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        std::fprintf(stderr, "SDL could not start video: %s\n", SDL_GetError());
+        return false;
+    }
+    std::string reasons;
+    for (const char* driver : kWindowVideoDrivers) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        reasons += std::string(reasons.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
+    }
+    std::fprintf(stderr, "No display to open a window on (%s)\n", reasons.c_str());
+    return false;
+}
+
+// Xlib calls this when the connection to the X server breaks, and exits if it returns.
+// Exiting normally would run the engine's teardown, whose SDL calls talk to the dead
+// server again and crash or spin; so the process ends here and now.
+int ExitOnLostDisplay(void*) {
+    std::fflush(stdout);
+    static const char message[] = "The connection to the display was lost.\n";
+    ssize_t ignored = write(STDERR_FILENO, message, sizeof message - 1);
+    (void)ignored;
+    _exit(1);
+}
+
+using XIOErrorHandler = int (*)(void*);
+using SetIOErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
+
+// SDL loads Xlib itself; its handler is set through the library SDL already loaded.
+void ExitWhenTheDisplayIsLost() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (xlib == nullptr) return;
+    if (auto setHandler = reinterpret_cast<SetIOErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"))) {
+        setHandler(ExitOnLostDisplay);
+    }
+    dlclose(xlib);
 }
 
 // Decodes one UTF-8 character starting at `text`, moving it past the character.
@@ -113,10 +156,8 @@ SdlPlatform::~SdlPlatform() {
 
 Platform::MediaLibrary SdlPlatform::StartMediaLibraries() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
-        return MediaLibrary::Video;
-    }
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0 || !StartVideo()) return MediaLibrary::Video;
+    ExitWhenTheDisplayIsLost();
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return MediaLibrary::Images;
     if (TTF_Init() != 0) return MediaLibrary::Text;
     return MediaLibrary::None;
@@ -138,6 +179,10 @@ void SdlPlatform::SetWindowed(int x, int y, int width, int height) {
     SDL_SetWindowSize(m_Window, width, height);
     // A window at the very corner would hide its caption under the desktop's panel.
     SDL_SetWindowPosition(m_Window, x == 0 ? SDL_WINDOWPOS_CENTERED : x, y == 0 ? SDL_WINDOWPOS_CENTERED : y);
+}
+
+void SdlPlatform::EnterFullScreen() {
+    if (m_Window) SDL_SetWindowFullscreen(m_Window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlPlatform::GetClientSize(int& width, int& height) {
@@ -188,16 +233,6 @@ void SdlPlatform::PostQuit(int code) {
     SDL_PushEvent(&event);
 }
 
-void SdlPlatform::SetKey(int virtualKey, bool down) {
-    if (virtualKey <= 0 || virtualKey > 255) return;
-    m_Keys[virtualKey] = down ? 0x80 : 0;
-    int generic = GenericModifier(virtualKey);
-    if (generic != 0) {
-        int left = generic == VK_SHIFT ? VK_LSHIFT : generic == VK_CONTROL ? VK_LCONTROL : VK_LMENU;
-        m_Keys[generic] = (m_Keys[left] | m_Keys[left + 1]) & 0x80;
-    }
-}
-
 void SdlPlatform::Translate(const SDL_Event& e) {
     auto push = [this](PlatformEventType type, int value = 0) { m_Pending.push_back({type, value}); };
     if (e.type == QuitEventType()) {
@@ -211,7 +246,15 @@ void SdlPlatform::Translate(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             int key = VirtualKeyFromKeycode(e.key.keysym.sym);
-            SetKey(key, e.type == SDL_KEYDOWN);
+            if (key == VK_F11 || key == VK_F12) {
+                // The engine's own keys: they act once per press and never reach the key table.
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+                    push(key == VK_F11 ? PlatformEventType::ToggleFullScreen
+                                       : PlatformEventType::SaveScreenshot);
+                }
+                break;
+            }
+            m_Keys.SetKey(key, e.type == SDL_KEYDOWN);
             // Backspace and Enter reach text boxes as characters, as typed text does.
             if (e.type == SDL_KEYDOWN && (key == VK_BACK || key == VK_RETURN)) push(PlatformEventType::Character, key);
             break;
@@ -221,7 +264,7 @@ void SdlPlatform::Translate(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            SetKey(VirtualKeyFromMouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+            m_Keys.SetKey(VirtualKeyFromMouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
             break;
         case SDL_MOUSEWHEEL: {
             int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
@@ -237,7 +280,7 @@ void SdlPlatform::Translate(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
                     // Keys held while the window loses focus would otherwise stay down forever.
-                    for (auto& key : m_Keys) key = 0;
+                    m_Keys.Clear();
                     push(PlatformEventType::Deactivate);
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
@@ -256,7 +299,7 @@ void SdlPlatform::Translate(const SDL_Event& e) {
 }
 
 void SdlPlatform::GetKeyboardState(uint8_t keys[256]) {
-    for (int i = 0; i < 256; ++i) keys[i] = m_Keys[i];
+    m_Keys.TakeSnapshot(keys);
 }
 
 bool SdlPlatform::GetCursorPosition(int& x, int& y) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 
+#include "engine/platform/KeyTapLatch.h"
 #include "engine/platform/Platform.h"
 
 struct SDL_Window;
@@ -14,6 +15,7 @@ public:
     MediaLibrary StartMediaLibraries() override;
     bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override;
     void SetWindowed(int x, int y, int width, int height) override;
+    void EnterFullScreen() override;
     void GetClientSize(int& width, int& height) override;
     std::unique_ptr<SdlRenderDevice> CreateRenderDevice(int backBufferWidth, int backBufferHeight, bool vsync,
                                                         std::string& error) override;
@@ -40,10 +42,9 @@ public:
 private:
     /// Turns one SDL event into engine events (queued) or key-table changes.
     void Translate(const union SDL_Event& sdlEvent);
-    void SetKey(int virtualKey, bool down);
 
     SDL_Window* m_Window = nullptr;
-    uint8_t m_Keys[256] = {};
+    KeyTapLatch m_Keys;
     std::deque<PlatformEvent> m_Pending;
     int m_BackBufferWidth = 0, m_BackBufferHeight = 0;
 };

@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/PolygonTriangulator.h"
 #include "engine/platform/TextLayout.h"
 #include "engine/platform/TtfDeviceFont.h"
@@ -73,6 +76,22 @@ std::vector<Vector2d> DistinctRing(const Vector2d* points, int count) {
     while (ring.size() > 1 && ring.back() == ring.front()) ring.pop_back();
     return ring;
 }
+
+// The refresh rate of the display the window is on; 0 when the system does not say.
+int DisplayRefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void SleepSeconds(double seconds) {
+    if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
 }  // namespace
 
 struct SdlRenderDevice::Impl {
@@ -92,6 +111,8 @@ struct SdlRenderDevice::Impl {
     SDL_Texture* batchTexture = nullptr;
     size_t shapeVertexStart = 0, shapeIndexStart = 0;
     std::vector<int> triangles;
+    // Set when vsync was asked for: presenting then never runs faster than the display.
+    std::unique_ptr<FramePacer> pacer;
 
     ~Impl();
     void TargetBackBuffer();
@@ -298,6 +319,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, int
     SDL_SetTextureBlendMode(impl->backBuffer, SDL_BLENDMODE_NONE);
     impl->width = backBufferWidth;
     impl->height = backBufferHeight;
+    if (vsync) impl->pacer = std::make_unique<FramePacer>(DisplayRefreshRate(window));
     impl->ttf->SetRenderer(impl->renderer);
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     impl->TargetBackBuffer();
@@ -337,6 +359,7 @@ bool SdlRenderDevice::EndFrame() {
         presented = SDL_RenderCopyF(d.renderer, d.backBuffer, nullptr, &where) == 0;
     }
     SDL_RenderPresent(d.renderer);
+    if (d.pacer) SleepSeconds(d.pacer->SecondsToWait(SteadySeconds()));
     d.TargetBackBuffer();
     return presented;
 }

@@ -1,5 +1,7 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "ScriptedKeys.h"
 #include "engine/GameEngine.h"
 #include "engine/Keys.h"
+#include "engine/platform/SdlPlatform.h"
 #include "game/level/LevelProgress.h"
 #include "game/screens/MainMenu.h"
 #include "support/HeadlessEngine.h"
@@ -75,6 +78,45 @@ TEST_F(MainMenuFixture, HeldKeysMoveOncePerPress) {
     headless->Platform().SetKeyDown(VK_DOWN, true);
     headless->RunTicks(10);
     EXPECT_EQ(Menu().selectedEntry, 1);
+}
+
+TEST_F(MainMenuFixture, ThreeQuickTapsOfSMoveThreeEntries) {
+    StartMenu();
+    for (int i = 0; i < 3; ++i) {
+        headless->Platform().SetKeyDown('S', true);
+        headless->Platform().SetKeyDown('S', false);
+    }
+    headless->RunTicks(7);
+    EXPECT_EQ(Menu().selectedEntry, 3);
+}
+
+TEST(MainMenuDesktopTest, ThreeQuickTapsOfSMoveThreeEntries) {
+    KeepGraphicsDriversLoaded();
+    MenuTestFolder folder;
+    folder.WriteResource("maxlevel.txt", "1");
+    auto* host = new ScreenHost<MainMenu>([] { return std::make_unique<MainMenu>(); }, 480, 270);
+    GameEngine::DestroySingleton();
+    GameEngine::UsePlatform(std::make_unique<SdlPlatform>());
+    GameEngine* engine = GameEngine::GetSingleton();
+    engine->SetGame(host);
+    ASSERT_TRUE(engine->StartUp());
+    // Three taps, each released at once, all before the loop next looks at the keys.
+    for (int i = 0; i < 6; ++i) {
+        SDL_Event event{};
+        event.type = i % 2 == 0 ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.keysym.sym = SDLK_s;
+        SDL_PushEvent(&event);
+    }
+    int64_t firstTick = engine->GetTickCount();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (engine->GetTickCount() < firstTick + 7 && std::chrono::steady_clock::now() < deadline) {
+        engine->SetSleep(false);  // the offscreen window may never be told it has focus
+        engine->RunLoopPass();
+    }
+    EXPECT_GE(engine->GetTickCount(), firstTick + 7);
+    EXPECT_EQ(host->screen->selectedEntry, 3);
+    engine->ShutDown();
+    GameEngine::DestroySingleton();
 }
 
 TEST_F(MainMenuFixture, TheSecondCitadelShowsOnceTheCampaignIsWon) {
