@@ -32,7 +32,7 @@ constexpr Region kQuestionMarkDots{kWidth / 2 - kSmallTitleLeftOfCentre, 724, 72
 constexpr Region kRightTitle{kWidth / 2 + 512 - kSmallTitleLeftOfCentre, kSmallTitleTop, 200, 28};
 
 /// The frame the browser shows over a Levels/ the test fills, opened at full size with
-/// `rightPresses` D presses and run for kTicks ticks. Only one engine lives at a time, so the
+/// `rightPresses` D presses and run for kTicks ticks in all. Only one engine lives at a time, so the
 /// run keeps the pixels and lets its engine go.
 class BrowserRun {
 public:
@@ -40,10 +40,18 @@ public:
                const std::string& screenshot = "") {
         LevelsTestFolder folder;
         fill(folder);
-        HeadlessEngine headless(
-            new ScreenHost<LevelBrowser>([] { return std::make_unique<LevelBrowser>(); }, kWidth, kHeight));
-        for (int i = 0; i < rightPresses; ++i) QueuePress(headless.Platform(), {'D'});
-        headless.RunTicks(kTicks);
+        auto* host =
+            new ScreenHost<LevelBrowser>([] { return std::make_unique<LevelBrowser>(); }, kWidth, kHeight);
+        HeadlessEngine headless(host);
+        // Presses go through engine ticks (which paint); the rest are the browser's own ticks,
+        // and one last paint shows where they led.
+        for (int i = 0; i < rightPresses; ++i) {
+            QueuePress(headless.Platform(), {'D'});
+            headless.RunTicks(2);
+        }
+        for (int i = 2 * rightPresses; i < kTicks - 1; ++i)
+            host->screen->Tick(headless.Engine().GetPhysicsTimeStep());
+        headless.RunTicks(1);
         if (!screenshot.empty()) SaveScreenshotIfAsked(screenshot);
         m_Frame = RegionPixels(0, 0, kWidth, kHeight);
         m_MessageBoxCount = headless.MessageBoxes().size();
