@@ -27,6 +27,11 @@ constexpr double kMouthChangesPerSecond = 6, kMouthSeconds = 3;
 constexpr double kNarratorX = 0.85;  // of the window width
 constexpr double kStreakSpeed = 10;
 constexpr double kTextLeft = 100, kTextFromBottom = 200;
+// Background layers, the second and third drawn over the first.
+const char* const kOpeningPictures[3] = {"Resources/Intro/reactor.png", "Resources/Intro/citadel.png",
+                                         "Resources/Intro/train.png"};
+const char* const kEndingPictures[3] = {"Resources/Intro/explosion.png", "Resources/Intro/door1.png",
+                                        "Resources/Intro/door2.png"};
 
 GameEngine* Engine() {
     return GameEngine::GetSingleton();
@@ -43,19 +48,9 @@ Intro::Intro(bool ending) : isEnding(ending) {
     horn = std::make_unique<Sound>(String("Resources/Intro/horn.wav"));
     if (!engine->m_MusicMuted) introSong->Play();
     fontSheet = std::make_unique<Bitmap>(String("Resources/Menu/font2.png"));
-    const char* const* pictureFiles;
-    static const char* const kOpeningPictures[3] = {
-        "Resources/Intro/reactor.png", "Resources/Intro/citadel.png", "Resources/Intro/train.png"};
-    static const char* const kEndingPictures[3] = {"Resources/Intro/explosion.png",
-                                                   "Resources/Intro/door1.png", "Resources/Intro/door2.png"};
-    if (isEnding) {
-        UnlockWholeCampaign();
-        lines = IntroLines::Ending();
-        pictureFiles = kEndingPictures;
-    } else {
-        lines = IntroLines::Opening();
-        pictureFiles = kOpeningPictures;
-    }
+    if (isEnding) UnlockWholeCampaign();
+    lines = isEnding ? IntroLines::Ending() : IntroLines::Opening();
+    const char* const* pictureFiles = isEnding ? kEndingPictures : kOpeningPictures;
     for (int k = 0; k < 3; ++k) pictures[k] = std::make_unique<Bitmap>(String(pictureFiles[k]));
     characterPictures[0] = std::make_unique<Bitmap>(String("Resources/Intro/quellor.png"));
     characterPictures[1] = std::make_unique<Bitmap>(String("Resources/Intro/quellor_b.png"));

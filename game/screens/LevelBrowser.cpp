@@ -28,12 +28,6 @@ constexpr double kCameraEasing = 5;  // the camera closes a fifth of the way eac
 GameEngine* Engine() {
     return GameEngine::GetSingleton();
 }
-Matrix2x3 Translation(double x, double y) {
-    return Matrix2x3::CreateTranslationMatrix(x, y);
-}
-Matrix2x3 Scaling(double s) {
-    return Matrix2x3::CreateScalingMatrix(s);
-}
 
 String ReadTitle(const LevelFolder& folder) {
     std::string line;
@@ -143,13 +137,15 @@ void LevelBrowser::Paint() {
 }
 
 void LevelBrowser::PaintMoreLevelsBanner(int width) const {
-    Engine()->SetWorldMatrix(Translation(width / 2.0 - moreLevelsPicture->GetWidth() / 2.0, 20));
+    Engine()->SetWorldMatrix(
+        Matrix2x3::CreateTranslationMatrix(width / 2.0 - moreLevelsPicture->GetWidth() / 2.0, 20));
     Engine()->DrawBitmap(moreLevelsPicture.get());
 }
 
 void LevelBrowser::PaintCards(int width, int height) const {
-    Engine()->SetViewMatrix(Scaling(cardScale) * Translation(width / 2.0 - cardScale * scroll,
-                                                             height / 2.0 - kCardPivotY * cardScale));
+    Engine()->SetViewMatrix(Matrix2x3::CreateScalingMatrix(cardScale) *
+                            Matrix2x3::CreateTranslationMatrix(width / 2.0 - cardScale * scroll,
+                                                               height / 2.0 - kCardPivotY * cardScale));
     for (int position = 0; position < GetCardCount(); ++position) {
         double cardX = kCardSpacing * position;
         double scale = IsHighlighted(position) ? kHighlightedScale : kOtherScale;
@@ -163,7 +159,9 @@ void LevelBrowser::PaintTitle(int position, double cardX, double scale) const {
     if (title.GetLength() == 0) return;
     bool highlighted = IsHighlighted(position);
     // Placed with the card but without its sway, so the title starts under its left edge.
-    Engine()->SetWorldMatrix(Scaling(scale) * Translation(cardX - kCardPivotX * scale, -kCardPivotY * scale));
+    Engine()->SetWorldMatrix(
+        Matrix2x3::CreateScalingMatrix(scale) *
+        Matrix2x3::CreateTranslationMatrix(cardX - kCardPivotX * scale, -kCardPivotY * scale));
     fontSheet->SetOpacity(highlighted ? 1.0 : 0.5);
     GlyphText::DrawGlyphText(fontSheet.get(), title, 0, highlighted ? kHighlightedTitleY : kOtherTitleY,
                              GlyphText::kBrowserSpacing);
@@ -176,8 +174,9 @@ void LevelBrowser::PaintCard(int position, double cardX, double scale) const {
     double swayX = highlighted ? 4 * std::sin(3 * time) : 0.0;
     double swayY = highlighted ? 4 * std::cos(2 * time) : 0.0;
     double opacity = highlighted ? 1.0 : 0.5;
-    engine->SetWorldMatrix(Translation(swayX - kCardPivotX, swayY - kCardPivotY) * Scaling(scale) *
-                           Matrix2x3::CreateRotationMatrix(angle) * Translation(cardX, 0));
+    engine->SetWorldMatrix(Matrix2x3::CreateTranslationMatrix(swayX - kCardPivotX, swayY - kCardPivotY) *
+                           Matrix2x3::CreateScalingMatrix(scale) * Matrix2x3::CreateRotationMatrix(angle) *
+                           Matrix2x3::CreateTranslationMatrix(cardX, 0));
     MenuDrawing::Fill(-kFrameMargin, -kFrameMargin, kCardWidth + kFrameMargin, kCardHeight + kFrameMargin,
                       MenuDrawing::PackRgba(0, 0, 0, highlighted ? 255 : 128));
     Bitmap* thumbnail = cards[position].thumbnail.get();

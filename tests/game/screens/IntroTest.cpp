@@ -56,6 +56,7 @@ struct IntroFixture : ::testing::Test {
 
 TEST_F(IntroFixture, NoInputIsTakenDuringTheFadeIn) {
     Start(false);
+    EXPECT_FALSE(headless->Platform().IsCursorVisible());
     for (int tick = 0; tick < Intro::kFadeInTicks - 1; tick += 2) {
         QueuePress(headless->Platform(), {tick % 4 == 0 ? VK_SPACE : VK_RETURN});
         headless->RunTicks(2);

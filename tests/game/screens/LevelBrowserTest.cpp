@@ -58,6 +58,7 @@ TEST_F(BrowserFixture, ListsCampaignLevelsFirstAndLeavesOutTheGuideAndPlainFiles
     // "10" is not part of a nine-level campaign: open, like any level of a player's own.
     EXPECT_TRUE(LockedPositions().empty());
     EXPECT_TRUE(headless->MessageBoxes().empty());
+    EXPECT_FALSE(headless->Platform().IsCursorVisible());
 }
 
 TEST_F(BrowserFixture, LocksTheCampaignLevelsPastTheUnlockedCount) {
