@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "engine/Bitmap.h"
@@ -27,6 +28,14 @@ constexpr double kCameraEasing = 5;  // the camera closes a fifth of the way eac
 
 GameEngine* Engine() {
     return GameEngine::GetSingleton();
+}
+
+// A thumbnail copied half-way is often still empty: it counts as missing, not as a broken picture.
+bool ThumbnailIsUsable(const LevelFolder& folder) {
+    if (!folder.HasFile("thumbnail.png")) return false;
+    std::error_code error;
+    auto size = std::filesystem::file_size(folder.SystemPath("thumbnail.png"), error);
+    return !error && size > 0;
 }
 
 String ReadTitle(const LevelFolder& folder) {
@@ -61,7 +70,7 @@ void LevelBrowser::LoadCards() {
         Card card;
         card.title = ReadTitle(folder);
         // A half-made shared level still gets its card: a blank frame with its title.
-        if (folder.HasFile("thumbnail.png")) {
+        if (ThumbnailIsUsable(folder)) {
             card.thumbnail = std::make_unique<Bitmap>(folder.FilePath("thumbnail.png"));
         } else {
             Engine()->Print(String("NO THUMBNAIL: ") + folder.FilePath("thumbnail.png") + "\n");

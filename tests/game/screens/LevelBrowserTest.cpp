@@ -168,6 +168,8 @@ TEST_F(BrowserFixture, AFolderWithoutThumbnailGetsABlankFrameAndALogLine) {
     folder.SetProgress("9", "9");
     folder.AddLevel("1", "HALF MADE", false);
     folder.AddLevel("2", "DONE");
+    folder.AddLevel("3", "COPIED HALF WAY", false);
+    std::ofstream(folder.LevelsPath() / "3" / "thumbnail.png");  // empty
     Open(960, 540);
     headless->RunTicks(70);
     EXPECT_FALSE(Browser().HasThumbnail(0));
@@ -175,6 +177,8 @@ TEST_F(BrowserFixture, AFolderWithoutThumbnailGetsABlankFrameAndALogLine) {
     EXPECT_EQ(Browser().GetTitle(0), String("HALF MADE"));
     EXPECT_NE(headless->Log().find("NO THUMBNAIL: Levels/1/thumbnail.png"), std::string::npos);
     EXPECT_EQ(headless->Log().find("Levels/2/thumbnail.png"), std::string::npos);
+    EXPECT_FALSE(Browser().HasThumbnail(2));
+    EXPECT_NE(headless->Log().find("NO THUMBNAIL: Levels/3/thumbnail.png"), std::string::npos);
     EXPECT_TRUE(headless->MessageBoxes().empty());
     EXPECT_TRUE(headless->Platform().GetExitCodes().empty());
     // The selected card's middle is the blank frame's slate, not the fixture's teal.
