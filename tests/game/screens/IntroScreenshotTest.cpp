@@ -66,7 +66,7 @@ TEST_F(IntroShots, TheOpeningAsItPlays) {
     Start(false);
     headless->RunTicks(60);
     SaveScreenshotIfAsked("intro_fading_in");
-    // A quarter of the way through the fade-in nothing but the cover shows... almost.
+    // A quarter of the way into the fade-in the narrator shows dimly; the top bar stays black.
     EXPECT_EQ(NonBlackPixels(0, 0, kWidth, kHeight / 5), 0);
 
     ShowLine(0, 0.5);

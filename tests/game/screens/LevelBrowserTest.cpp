@@ -9,6 +9,7 @@
 #include "LevelsTestFolder.h"
 #include "ScreenHost.h"
 #include "ScreenPixels.h"
+#include "ScreenshotFiles.h"
 #include "ScriptedKeys.h"
 #include "engine/GameEngine.h"
 #include "engine/Keys.h"
@@ -181,6 +182,7 @@ TEST_F(BrowserFixture, AFolderWithoutThumbnailGetsABlankFrameAndALogLine) {
     EXPECT_NE(headless->Log().find("NO THUMBNAIL: Levels/3/thumbnail.png"), std::string::npos);
     EXPECT_TRUE(headless->MessageBoxes().empty());
     EXPECT_TRUE(headless->Platform().GetExitCodes().empty());
+    SaveScreenshotIfAsked("browser_blank_frame");
     // The selected card's middle is the blank frame's slate, not the fixture's teal.
     uint32_t blank = headless->ReadPixel(480, 270);
     EXPECT_LT(GreenOf(blank), 90);
