@@ -168,6 +168,8 @@ void Intro::Paint() {
     GameEngine* engine = Engine();
     int width = engine->GetWidth(), height = engine->GetHeight();
     engine->ClearBackground(Black());
+    // Whatever painted before (a level's camera) must not move the story.
+    engine->SetViewMatrix(Matrix2x3::CreateIdentityMatrix());
     PaintPictures();
     PaintSlantedBand(width, height);
     PaintStreaks();
