@@ -7,6 +7,8 @@
 #include "engine/Keys.h"
 #include "engine/Sound.h"
 #include "engine/StateHash.h"
+#include "game/screens/Intro.h"
+#include "game/screens/LevelBrowser.h"
 #include "game/screens/LevelManager.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/Options.h"
@@ -18,7 +20,13 @@ const char* const kWelcomeFile = "Resources/welcome.txt";
 const char* const kMenuSongFile = "Resources/Menu/song.ogg";
 // The level a new game starts with.
 const char* const kFirstLevel = "1";
-enum MainMenuEntry { kNewGameEntry = 1, kOptionsEntry = 3, kQuitEntry = 4 };
+enum MainMenuEntry {
+    kLevelBrowserEntry = 0,
+    kNewGameEntry = 1,
+    kEditorEntry = 2,
+    kOptionsEntry = 3,
+    kQuitEntry = 4
+};
 enum LevelPlayExit { kKeepPlaying = 0, kBackToMenu = 1, kPlayEnding = 2 };
 }  // namespace
 
@@ -66,7 +74,9 @@ void Korvel::EchoWelcomeText() {
 
 void Korvel::End() {
     m_MenuSong.reset();
+    m_LevelBrowser.reset();
     m_LevelPlay.reset();
+    m_Intro.reset();
     m_MainMenu.reset();
     m_Options.reset();
 }
@@ -74,6 +84,8 @@ void Korvel::End() {
 void Korvel::Paint(Rect) {
     if (m_MainMenu) m_MainMenu->Paint();
     if (m_LevelPlay) m_LevelPlay->Paint();
+    if (m_LevelBrowser) m_LevelBrowser->Paint();
+    if (m_Intro) m_Intro->Paint();
     if (m_Options) m_Options->Paint();
 }
 
@@ -97,8 +109,11 @@ void Korvel::PlayMenuSongUnlessMuted() {
 void Korvel::Tick(double deltaTime) {
     // The order matters: a screen made by an earlier step ticks in a later one with the
     // same key snapshot, and Escape on the options screen is seen after its own tick.
+    if (m_LevelBrowser) ActOnLevelBrowser();
     if (m_MainMenu && ConfirmPressed()) ActOnMainMenuEntry();
+    if (m_LevelBrowser) m_LevelBrowser->Tick(deltaTime);
     if (m_LevelPlay) TickLevelPlay(deltaTime);
+    if (m_Intro) TickIntro(deltaTime);
     if (m_Options) m_Options->Tick(deltaTime);
     if (m_Options && BackPressed()) {
         m_Options.reset();
@@ -107,12 +122,32 @@ void Korvel::Tick(double deltaTime) {
     if (m_MainMenu) m_MainMenu->Tick(deltaTime);
 }
 
+void Korvel::ActOnLevelBrowser() {
+    // Confirm wins over back in the same tick; confirm on a locked card or on no card at all
+    // does nothing, and the browser keeps running.
+    if (ConfirmPressed()) {
+        String name = m_LevelBrowser->GetSelectedLevel();
+        if (name == String("NULL")) return;
+        StartLevelPlay(name);
+        m_MainMenu.reset();
+        m_LevelBrowser.reset();
+    } else if (BackPressed()) {
+        OpenMainMenu();
+        m_LevelBrowser.reset();
+    }
+}
+
 void Korvel::ActOnMainMenuEntry() {
     switch (m_MainMenu->selectedEntry) {
-        case kNewGameEntry:
-            // Until the opening sequence exists a new game starts with the first level.
-            StartLevelPlay(String(kFirstLevel));
+        case kLevelBrowserEntry:
+            m_LevelBrowser = std::make_unique<LevelBrowser>();
             m_MainMenu.reset();
+            break;
+        case kNewGameEntry:
+            m_Intro = std::make_unique<Intro>(false);
+            m_MainMenu.reset();
+            m_LevelBrowser.reset();
+            if (m_MenuSong) m_MenuSong->Stop();
             break;
         case kOptionsEntry:
             m_Options = std::make_unique<Options>(m_MenuSong.get());
@@ -122,7 +157,7 @@ void Korvel::ActOnMainMenuEntry() {
             GameEngine::GetSingleton()->PostQuit(0);
             break;
         default:
-            // The level browser and the editor open from here once they exist.
+            // The editor opens from here once it exists; until then the menu stays live.
             break;
     }
 }
@@ -142,18 +177,32 @@ void Korvel::TickLevelPlay(double deltaTime) {
             PlayMenuSongUnlessMuted();
             break;
         case kPlayEnding:
-            // Until the ending sequence exists, the options screen carries the credits.
             m_LevelPlay.reset();
-            m_Options = std::make_unique<Options>(m_MenuSong.get());
+            m_Intro = std::make_unique<Intro>(true);
             break;
         default:
             break;
     }
 }
 
+void Korvel::TickIntro(double deltaTime) {
+    m_Intro->Tick(deltaTime);
+    if (!m_Intro->finished) return;
+    // The options screen carries the credits after the ending; the opening leads into level one.
+    if (m_Intro->isEnding)
+        m_Options = std::make_unique<Options>(m_MenuSong.get());
+    else
+        StartLevelPlay(String(kFirstLevel));
+    m_Intro.reset();
+}
+
 void Korvel::AddStateToHash(StateHash& hash) const {
     hash.Add(m_MainMenu != nullptr);
     hash.Add(m_Options != nullptr);
     hash.Add(m_LevelPlay != nullptr);
+    hash.Add(m_LevelBrowser != nullptr);
+    hash.Add(m_Intro != nullptr);
     if (m_LevelPlay) m_LevelPlay->AddStateToHash(hash);
+    if (m_LevelBrowser) m_LevelBrowser->AddStateToHash(hash);
+    if (m_Intro) m_Intro->AddStateToHash(hash);
 }

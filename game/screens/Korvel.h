@@ -4,10 +4,12 @@
 #include "engine/AbstractGame.h"
 #include "engine/String.h"
 
-class Sound;
+class Intro;
+class LevelBrowser;
 class LevelManager;
 class MainMenu;
 class Options;
+class Sound;
 
 /// The game: keeps one live screen, forwards Tick and Paint to it, switches screens on
 /// what they report and on confirm (Space or Enter) and back (Escape), and owns the menu song.
@@ -29,6 +31,8 @@ public:
     MainMenu* GetMainMenu() const { return m_MainMenu.get(); }
     Options* GetOptions() const { return m_Options.get(); }
     LevelManager* GetLevelPlay() const { return m_LevelPlay.get(); }
+    LevelBrowser* GetLevelBrowser() const { return m_LevelBrowser.get(); }
+    Intro* GetIntro() const { return m_Intro.get(); }
     Sound* GetMenuSong() const { return m_MenuSong.get(); }
 
 private:
@@ -39,10 +43,14 @@ private:
     void OpenMainMenu();
     void PlayMenuSongUnlessMuted();
     void ActOnMainMenuEntry();
+    void ActOnLevelBrowser();
     void StartLevelPlay(const String& levelName);
     void TickLevelPlay(double deltaTime);
+    void TickIntro(double deltaTime);
 
     std::unique_ptr<LevelManager> m_LevelPlay;
+    std::unique_ptr<LevelBrowser> m_LevelBrowser;
+    std::unique_ptr<Intro> m_Intro;
     std::unique_ptr<MainMenu> m_MainMenu;
     std::unique_ptr<Options> m_Options;
     std::unique_ptr<Sound> m_MenuSong;
