@@ -6,6 +6,7 @@
 #include "engine/GameEngine.h"
 #include "engine/Keys.h"
 #include "engine/Sound.h"
+#include "engine/StateHash.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/Options.h"
 #include "game/screens/SettingsFile.h"
@@ -14,6 +15,8 @@ namespace {
 const char* const kSettingsFile = "Resources/settings.txt";
 const char* const kWelcomeFile = "Resources/welcome.txt";
 const char* const kMenuSongFile = "Resources/Menu/song.ogg";
+// Which screen is live, as a replay's hash names it.
+constexpr int kMainMenuScreen = 1, kOptionsScreen = 2;
 }  // namespace
 
 Korvel::Korvel() = default;
@@ -101,5 +104,22 @@ void Korvel::ActOnMainMenuEntry() {
         default:
             // The level browser, a new game and the editor open from here once they exist.
             break;
+    }
+}
+
+void Korvel::AddStateToHash(StateHash& hash) const {
+    GameEngine* engine = GameEngine::GetSingleton();
+    hash.Add(engine->m_MusicMuted);
+    hash.Add(engine->m_SoundEffectsMuted);
+    hash.Add(engine->m_AzertyLayout);
+    if (m_MainMenu) {
+        hash.Add(kMainMenuScreen);
+        hash.Add(m_MainMenu->selectedEntry);
+        hash.Add(m_MainMenu->GetTime());
+    }
+    if (m_Options) {
+        hash.Add(kOptionsScreen);
+        hash.Add(m_Options->GetSelectedItem());
+        hash.Add(m_Options->GetTime());
     }
 }

@@ -20,6 +20,9 @@ public:
     void End() override;
     void Paint(Rect rect) override;
     void Tick(double deltaTime) override;
+    /// The live screen and where it stands (the menu's entry, the options' item and clock)
+    /// and the three option flags.
+    void AddStateToHash(StateHash& hash) const override;
 
     MainMenu* GetMainMenu() const { return m_MainMenu.get(); }
     Options* GetOptions() const { return m_Options.get(); }
