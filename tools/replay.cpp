@@ -45,12 +45,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto started = std::chrono::steady_clock::now();
+    // Nobody looks at the picture here: draw it small, and as fast as the machine allows.
+    ReplayPlayer::Options options;
+    options.smallBackBuffer = true;
     int64_t ticks = 0;
-    int code = ReplaySession::PlayFile(std::make_unique<HeadlessPlatform>(), replayPath, ReplayPlayer::Options{},
-                                       std::cout, std::cerr, &ticks);
+    int code = ReplaySession::PlayFile(std::make_unique<HeadlessPlatform>(), replayPath, options, std::cout,
+                                       std::cerr, &ticks);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (code != ReplaySession::kReplayFileError && seconds > 0)
-        std::fprintf(stderr, "played %lld ticks in %.2f s (%.0f ticks per second)\n", static_cast<long long>(ticks),
-                     seconds, ticks / seconds);
+        std::fprintf(stderr, "played %lld ticks in %.2f s (%.0f ticks per second)\n",
+                     static_cast<long long>(ticks), seconds, ticks / seconds);
     return code;
 }

@@ -29,8 +29,9 @@ struct ReplayPass {
     std::vector<ReplayTick> ticks;
     std::vector<int> audioFreeBuffers;
     bool operator==(const ReplayPass& other) const {
-        return isEvent == other.isEvent && event.type == other.event.type && event.value == other.event.value &&
-               ticks == other.ticks && audioFreeBuffers == other.audioFreeBuffers;
+        return isEvent == other.isEvent && event.type == other.event.type &&
+               event.value == other.event.value && ticks == other.ticks &&
+               audioFreeBuffers == other.audioFreeBuffers;
     }
 };
 

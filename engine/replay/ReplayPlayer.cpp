@@ -1,8 +1,9 @@
 #include "engine/replay/ReplayPlayer.h"
 
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/GameEngine.h"
@@ -28,6 +29,7 @@ private:
 
 // The loop never counts more than a quarter second per pass.
 constexpr double kLongestPassSeconds = 0.25;
+constexpr int kSmallBackBufferDivisor = 16;
 }  // namespace
 
 ReplayPlayer::ReplayPlayer(std::unique_ptr<Platform> inner, ReplayFile replay, Options options)
@@ -98,7 +100,9 @@ void ReplayPlayer::WaitEvent() {
     m_Stopping = true;
 }
 
-void ReplayPlayer::PostQuit(int) { m_PostedQuitTicks.push_back(m_TickCount); }
+void ReplayPlayer::PostQuit(int) {
+    m_PostedQuitTicks.push_back(m_TickCount);
+}
 
 void ReplayPlayer::CloseCurrentPass() {
     if (m_CurrentPass && m_TicksServed != m_CurrentPass->ticks.size()) Diverge(m_TickCount);
@@ -135,7 +139,8 @@ void ReplayPlayer::WaitUntilDue() {
     if (m_RealStart == 0) m_RealStart = m_Inner->GetCounter();
     double dueSeconds = static_cast<double>(m_Now) / kCountsPerSecond;
     double realSeconds = static_cast<double>(m_Inner->GetCounter() - m_RealStart) / frequency;
-    if (dueSeconds > realSeconds) std::this_thread::sleep_for(std::chrono::duration<double>(dueSeconds - realSeconds));
+    if (dueSeconds > realSeconds)
+        std::this_thread::sleep_for(std::chrono::duration<double>(dueSeconds - realSeconds));
 }
 
 void ReplayPlayer::ApplyKeyChanges(const ReplayTick& read) {
@@ -150,7 +155,8 @@ void ReplayPlayer::GetKeyboardState(uint8_t keys[256]) {
             Diverge(0);
         }
     } else {
-        if (m_TickCount > 0 && m_TickCount % ReplayFile::kCheckpointInterval == 0) CheckCheckpoint(m_TickCount);
+        if (m_TickCount > 0 && m_TickCount % ReplayFile::kCheckpointInterval == 0)
+            CheckCheckpoint(m_TickCount);
         m_CurrentTick = nullptr;
         if (m_CurrentPass && m_TicksServed < m_CurrentPass->ticks.size()) {
             m_CurrentTick = &m_CurrentPass->ticks[m_TicksServed++];
@@ -179,7 +185,8 @@ int ReplayPlayer::NextAudioRead() {
 
 void ReplayPlayer::CheckCheckpoint(int64_t tick) {
     const std::vector<ReplayCheckpoint>& checkpoints = m_Replay.checkpoints;
-    while (m_NextCheckpoint < checkpoints.size() && checkpoints[m_NextCheckpoint].tick < tick) ++m_NextCheckpoint;
+    while (m_NextCheckpoint < checkpoints.size() && checkpoints[m_NextCheckpoint].tick < tick)
+        ++m_NextCheckpoint;
     if (m_NextCheckpoint >= checkpoints.size() || checkpoints[m_NextCheckpoint].tick != tick) return;
     if (GameEngine::GetSingleton()->ComputeStateHash() != checkpoints[m_NextCheckpoint].hash) Diverge(tick);
     ++m_NextCheckpoint;
@@ -191,14 +198,19 @@ ReplayPlayer::Outcome ReplayPlayer::Finish(uint64_t hash) {
     outcome.complete = !m_UserClosed;
     if (!m_PostedQuitTicks.empty()) Diverge(m_PostedQuitTicks.front());
     if (outcome.complete && m_NextPass < m_Replay.passes.size()) Diverge(m_TickCount);
-    if (outcome.complete && (m_TickCount != m_Replay.endTick || hash != m_Replay.endHash)) Diverge(m_TickCount);
+    if (outcome.complete && (m_TickCount != m_Replay.endTick || hash != m_Replay.endHash))
+        Diverge(m_TickCount);
     outcome.matches = m_FirstDivergence < 0;
     outcome.differsAtTick = outcome.matches ? 0 : m_FirstDivergence;
     return outcome;
 }
 
-std::unique_ptr<SdlRenderDevice> ReplayPlayer::CreateRenderDevice(int backBufferWidth, int backBufferHeight, bool vsync,
-                                                        std::string& error) {
+std::unique_ptr<SdlRenderDevice> ReplayPlayer::CreateRenderDevice(int backBufferWidth, int backBufferHeight,
+                                                                  bool vsync, std::string& error) {
+    if (m_Options.smallBackBuffer) {
+        backBufferWidth = std::max(1, backBufferWidth / kSmallBackBufferDivisor);
+        backBufferHeight = std::max(1, backBufferHeight / kSmallBackBufferDivisor);
+    }
     return m_Inner->CreateRenderDevice(backBufferWidth, backBufferHeight, vsync, error);
 }
 

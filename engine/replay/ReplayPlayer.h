@@ -18,6 +18,9 @@ public:
         bool realTime = false;
         /// Plays the mixed sound on the backend's output; otherwise mixes into nothing.
         bool forwardAudio = false;
+        /// Draws into a back buffer a sixteenth of the size in each direction. The game's state
+        /// never reads the picture, so the run is the same; headless it runs several times as fast.
+        bool smallBackBuffer = false;
         /// The engine's fixed tick, in seconds.
         double tickSeconds = static_cast<double>(1.0f / 60.0f);
     };
@@ -45,7 +48,9 @@ public:
     bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override {
         return m_Inner->OpenWindow(title, width, height, fullScreen);
     }
-    void SetWindowed(int x, int y, int width, int height) override { m_Inner->SetWindowed(x, y, width, height); }
+    void SetWindowed(int x, int y, int width, int height) override {
+        m_Inner->SetWindowed(x, y, width, height);
+    }
     void GetClientSize(int& width, int& height) override { m_Inner->GetClientSize(width, height); }
     std::unique_ptr<SdlRenderDevice> CreateRenderDevice(int backBufferWidth, int backBufferHeight, bool vsync,
                                                         std::string& error) override;

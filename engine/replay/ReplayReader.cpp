@@ -73,7 +73,8 @@ public:
 
 private:
     bool Fail(const std::string& what) {
-        m_Error = m_Name + (m_LineNumber > 0 ? " line " + std::to_string(m_LineNumber) : std::string()) + ": " + what;
+        m_Error = m_Name + (m_LineNumber > 0 ? " line " + std::to_string(m_LineNumber) : std::string()) +
+                  ": " + what;
         return false;
     }
 
@@ -99,7 +100,8 @@ private:
         std::string_view line;
         if (!NextLine(line) || m_Unterminated) return Fail("not a Korvel replay (empty or cut off)");
         std::vector<std::string_view> header = SplitTokens(line);
-        if (header.size() != 2 || header[0] != kHeaderWord) return Fail("not a Korvel replay (no korvel-replay header)");
+        if (header.size() != 2 || header[0] != kHeaderWord)
+            return Fail("not a Korvel replay (no korvel-replay header)");
         int version = 0;
         if (!ParseNumber(header[1], version)) return Fail("not a Korvel replay (unreadable format version)");
         if (version != ReplayFile::kFormatVersion)
@@ -146,7 +148,8 @@ private:
     bool ParseSeed(const std::vector<std::string_view>& tokens) {
         if (!RequirePrologue("seed")) return false;
         if (m_HasSeed) return Fail("a second seed");
-        if (tokens.size() != 2 || !ParseNumber(tokens[1], m_Replay.seed)) return Fail("seed needs one number");
+        if (tokens.size() != 2 || !ParseNumber(tokens[1], m_Replay.seed))
+            return Fail("seed needs one number");
         m_HasSeed = true;
         return true;
     }
@@ -159,12 +162,14 @@ private:
         if (size > ReplayReader::kMaxStoredFileBytes) return Fail("a stored file larger than 1 MiB");
         if (!AddStoredFile(tokens[1])) return false;
         std::string_view hex;
-        if (!NextLine(hex) || m_Unterminated) return Fail("the file's bytes are missing (the file is truncated)");
+        if (!NextLine(hex) || m_Unterminated)
+            return Fail("the file's bytes are missing (the file is truncated)");
         if (hex.size() != size * 2) return Fail("the file's bytes do not match its byte count");
         std::string& content = m_Replay.files.back().content;
         content.resize(size);
         for (std::size_t i = 0; i < size; ++i)
-            if (!ParseHexByte(hex[2 * i], hex[2 * i + 1], content[i])) return Fail("a byte that is not lowercase hex");
+            if (!ParseHexByte(hex[2 * i], hex[2 * i + 1], content[i]))
+                return Fail("a byte that is not lowercase hex");
         m_Replay.files.back().present = true;
         return true;
     }
@@ -253,7 +258,8 @@ private:
         if (equals == std::string_view::npos || !ParseNumber(token.substr(0, equals), key) ||
             !ParseNumber(token.substr(equals + 1), value) || key > 255 || value > 255)
             return Fail("a key change that is not KEY=VALUE (0-255)");
-        if (!tick.keyChanges.empty() && key <= tick.keyChanges.back().key) return Fail("key changes out of order");
+        if (!tick.keyChanges.empty() && key <= tick.keyChanges.back().key)
+            return Fail("key changes out of order");
         tick.keyChanges.push_back({static_cast<uint8_t>(key), static_cast<uint8_t>(value)});
         return true;
     }
@@ -268,7 +274,8 @@ private:
             pass.event.type = name.type;
             if (tokens.size() != (name.hasValue ? 3u : 2u) ||
                 (name.hasValue && !ParseNumber(tokens[2], pass.event.value)))
-                return Fail("event " + std::string(name.name) + (name.hasValue ? " needs one number" : " takes no value"));
+                return Fail("event " + std::string(name.name) +
+                            (name.hasValue ? " needs one number" : " takes no value"));
             m_Replay.passes.push_back(std::move(pass));
             return true;
         }
@@ -278,7 +285,8 @@ private:
     bool ParsePass(const std::vector<std::string_view>& tokens) {
         if (!RequireLoop("a pass")) return false;
         int ticks = 0;
-        if (tokens.size() != 2 || !ParseNumber(tokens[1], ticks) || ticks < 0 || ticks > ReplayFile::kMaxTicksPerPass)
+        if (tokens.size() != 2 || !ParseNumber(tokens[1], ticks) || ticks < 0 ||
+            ticks > ReplayFile::kMaxTicksPerPass)
             return Fail("a pass needs a tick count of 0 to 15");
         m_Replay.passes.push_back({});
         m_Replay.passes.back().ticks.reserve(ticks);
@@ -328,7 +336,8 @@ private:
     }
 
     bool ParseAudioRead(const std::vector<std::string_view>& tokens) {
-        if (m_Replay.passes.empty() || m_Replay.passes.back().isEvent) return Fail("an audio read outside a pass");
+        if (m_Replay.passes.empty() || m_Replay.passes.back().isEvent)
+            return Fail("an audio read outside a pass");
         int free = 0;
         if (tokens.size() != 2 || !ParseNumber(tokens[1], free) || free < 0 || free > 4)
             return Fail("an audio read needs a count of 0 to 4");
@@ -337,7 +346,8 @@ private:
     }
 
     bool ParseHash(std::string_view text, uint64_t& hash) {
-        if (text.size() != 16 || !ParseNumber(text, hash, 16)) return Fail("a hash that is not 16 hex digits");
+        if (text.size() != 16 || !ParseNumber(text, hash, 16))
+            return Fail("a hash that is not 16 hex digits");
         for (char c : text)
             if (c >= 'A' && c <= 'F') return Fail("a hash that is not 16 lowercase hex digits");
         return true;
@@ -345,9 +355,11 @@ private:
 
     bool ParseCheckpoint(const std::vector<std::string_view>& tokens) {
         ReplayCheckpoint checkpoint;
-        if (tokens.size() != 3 || !ParseNumber(tokens[1], checkpoint.tick)) return Fail("h needs a tick and a hash");
+        if (tokens.size() != 3 || !ParseNumber(tokens[1], checkpoint.tick))
+            return Fail("h needs a tick and a hash");
         if (!ParseHash(tokens[2], checkpoint.hash)) return false;
-        if (checkpoint.tick != m_TickCount || checkpoint.tick <= 0) return Fail("a hash at a tick not yet reached");
+        if (checkpoint.tick != m_TickCount || checkpoint.tick <= 0)
+            return Fail("a hash at a tick not yet reached");
         if (!m_Replay.checkpoints.empty() && checkpoint.tick <= m_Replay.checkpoints.back().tick)
             return Fail("hashes out of order");
         m_Replay.checkpoints.push_back(checkpoint);
@@ -356,9 +368,11 @@ private:
 
     bool ParseEnd(const std::vector<std::string_view>& tokens) {
         if (!RequireLoop("the end")) return false;
-        if (tokens.size() != 3 || !ParseNumber(tokens[1], m_Replay.endTick)) return Fail("end needs a tick and a hash");
+        if (tokens.size() != 3 || !ParseNumber(tokens[1], m_Replay.endTick))
+            return Fail("end needs a tick and a hash");
         if (!ParseHash(tokens[2], m_Replay.endHash)) return false;
-        if (m_Replay.endTick != m_TickCount) return Fail("the end's tick count differs from the ticks recorded");
+        if (m_Replay.endTick != m_TickCount)
+            return Fail("the end's tick count differs from the ticks recorded");
         m_Ended = true;
         return true;
     }
@@ -378,7 +392,8 @@ private:
 };
 }  // namespace
 
-bool ReplayReader::Parse(std::string_view text, const std::string& name, ReplayFile& replay, std::string& error) {
+bool ReplayReader::Parse(std::string_view text, const std::string& name, ReplayFile& replay,
+                         std::string& error) {
     replay = ReplayFile{};
     Parser parser(text, name, replay);
     if (parser.Run(error)) return true;

@@ -30,8 +30,8 @@ private:
 };
 }  // namespace
 
-ReplayRecorder::ReplayRecorder(std::unique_ptr<Platform> inner, std::unique_ptr<std::ostream> out, uint32_t seed,
-                               const std::vector<ReplayStoredFile>& files)
+ReplayRecorder::ReplayRecorder(std::unique_ptr<Platform> inner, std::unique_ptr<std::ostream> out,
+                               uint32_t seed, const std::vector<ReplayStoredFile>& files)
     : m_Inner(std::move(inner)), m_Out(std::move(out)), m_Writer(*m_Out) {
     m_Writer.WriteHeader(seed, files);
     m_Writer.Flush();
@@ -145,7 +145,7 @@ void ReplayRecorder::Exit(int code) {
     std::abort();  // a platform's Exit never returns
 }
 
-std::unique_ptr<SdlRenderDevice> ReplayRecorder::CreateRenderDevice(int backBufferWidth, int backBufferHeight, bool vsync,
-                                                        std::string& error) {
+std::unique_ptr<SdlRenderDevice> ReplayRecorder::CreateRenderDevice(int backBufferWidth, int backBufferHeight,
+                                                                    bool vsync, std::string& error) {
     return m_Inner->CreateRenderDevice(backBufferWidth, backBufferHeight, vsync, error);
 }

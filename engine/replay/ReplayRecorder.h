@@ -35,7 +35,9 @@ public:
     bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override {
         return m_Inner->OpenWindow(title, width, height, fullScreen);
     }
-    void SetWindowed(int x, int y, int width, int height) override { m_Inner->SetWindowed(x, y, width, height); }
+    void SetWindowed(int x, int y, int width, int height) override {
+        m_Inner->SetWindowed(x, y, width, height);
+    }
     void GetClientSize(int& width, int& height) override { m_Inner->GetClientSize(width, height); }
     std::unique_ptr<SdlRenderDevice> CreateRenderDevice(int backBufferWidth, int backBufferHeight, bool vsync,
                                                         std::string& error) override;

@@ -6,15 +6,24 @@
 namespace {
 const char* EventName(PlatformEventType type) {
     switch (type) {
-        case PlatformEventType::Quit: return "quit";
-        case PlatformEventType::Close: return "close";
-        case PlatformEventType::Activate: return "activate";
-        case PlatformEventType::Deactivate: return "deactivate";
-        case PlatformEventType::EnterSizeMove: return "sizemove-begin";
-        case PlatformEventType::ExitSizeMove: return "sizemove-end";
-        case PlatformEventType::Paint: return "paint";
-        case PlatformEventType::Character: return "char";
-        case PlatformEventType::Wheel: return "wheel";
+        case PlatformEventType::Quit:
+            return "quit";
+        case PlatformEventType::Close:
+            return "close";
+        case PlatformEventType::Activate:
+            return "activate";
+        case PlatformEventType::Deactivate:
+            return "deactivate";
+        case PlatformEventType::EnterSizeMove:
+            return "sizemove-begin";
+        case PlatformEventType::ExitSizeMove:
+            return "sizemove-end";
+        case PlatformEventType::Paint:
+            return "paint";
+        case PlatformEventType::Character:
+            return "char";
+        case PlatformEventType::Wheel:
+            return "wheel";
     }
     return "paint";
 }
@@ -105,7 +114,8 @@ void ReplayWriter::WritePass(const ReplayPass& pass, const std::vector<ReplayChe
 void ReplayWriter::WriteTick(const ReplayTick& tick) {
     m_Out << 't';
     WriteKeyChanges(tick);
-    if (tick.cursorKnown != m_CursorKnown || (tick.cursorKnown && (tick.cursorX != m_CursorX || tick.cursorY != m_CursorY))) {
+    if (tick.cursorKnown != m_CursorKnown ||
+        (tick.cursorKnown && (tick.cursorX != m_CursorX || tick.cursorY != m_CursorY))) {
         if (tick.cursorKnown) {
             m_Out << " @" << tick.cursorX << ',' << tick.cursorY;
         } else {
@@ -122,7 +132,8 @@ void ReplayWriter::WriteTick(const ReplayTick& tick) {
 }
 
 void ReplayWriter::WriteKeyChanges(const ReplayTick& tick) {
-    for (const ReplayKeyChange& change : tick.keyChanges) m_Out << ' ' << int(change.key) << '=' << int(change.value);
+    for (const ReplayKeyChange& change : tick.keyChanges)
+        m_Out << ' ' << int(change.key) << '=' << int(change.value);
 }
 
 void ReplayWriter::WriteEnd(int64_t tick, uint64_t hash) {

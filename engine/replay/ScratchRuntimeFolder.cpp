@@ -28,9 +28,9 @@ bool ScratchRuntimeFolder::Matches(const std::string& pattern, const std::string
     return p == patternPath.end() && q == path.end();
 }
 
-std::unique_ptr<ScratchRuntimeFolder> ScratchRuntimeFolder::Create(const fs::path& source,
-                                                                   const std::vector<ReplayStoredFile>& stored,
-                                                                   const FileRules& rules, std::string& error) {
+std::unique_ptr<ScratchRuntimeFolder> ScratchRuntimeFolder::Create(
+    const fs::path& source, const std::vector<ReplayStoredFile>& stored, const FileRules& rules,
+    std::string& error) {
     std::error_code failure;
     fs::path temporary = fs::temp_directory_path(failure);
     if (failure) temporary = "/tmp";
@@ -56,16 +56,16 @@ ScratchRuntimeFolder::~ScratchRuntimeFolder() {
     fs::remove_all(m_Path, ignored);
 }
 
-bool ScratchRuntimeFolder::Mirror(const fs::path& source, const fs::path& relative, int depth, const FileRules& rules,
-                                  std::string& error) {
+bool ScratchRuntimeFolder::Mirror(const fs::path& source, const fs::path& relative, int depth,
+                                  const FileRules& rules, std::string& error) {
     std::error_code failure;
     fs::create_directory(m_Path / relative, failure);
     if (failure) {
         error = "cannot make " + (m_Path / relative).string();
         return false;
     }
-    for (auto it = fs::directory_iterator(source / relative, failure); !failure && it != fs::directory_iterator();
-         it.increment(failure)) {
+    for (auto it = fs::directory_iterator(source / relative, failure);
+         !failure && it != fs::directory_iterator(); it.increment(failure)) {
         fs::path entry = relative / it->path().filename();
         std::string relativePath = entry.generic_string();
         bool isFolder = it->is_directory(failure);

@@ -58,7 +58,8 @@ std::vector<ReplayStoredFile> ReplaySession::ReadPlayerFiles(const fs::path& run
     std::vector<std::string> scores;
     for (auto it = fs::directory_iterator(runtimeFolder / kLevelsFolder, failure);
          !failure && it != fs::directory_iterator(); it.increment(failure)) {
-        std::string relativePath = std::string(kLevelsFolder) + "/" + it->path().filename().string() + "/" + kHighScoreName;
+        std::string relativePath =
+            std::string(kLevelsFolder) + "/" + it->path().filename().string() + "/" + kHighScoreName;
         if (fs::is_regular_file(runtimeFolder / relativePath)) scores.push_back(relativePath);
     }
     std::sort(scores.begin(), scores.end());
@@ -73,8 +74,8 @@ ScratchRuntimeFolder::FileRules ReplaySession::ScratchRules() {
     return rules;
 }
 
-int ReplaySession::Record(std::unique_ptr<Platform> backend, const std::string& replayPath, std::ostream& errors,
-                          const std::function<void()>& beforeEachPass) {
+int ReplaySession::Record(std::unique_ptr<Platform> backend, const std::string& replayPath,
+                          std::ostream& errors, const std::function<void()>& beforeEachPass) {
     auto out = std::make_unique<std::ofstream>(replayPath, std::ios::binary | std::ios::trunc);
     if (!*out) {
         errors << "cannot write the replay " << replayPath << "\n";
@@ -89,7 +90,8 @@ int ReplaySession::Record(std::unique_ptr<Platform> backend, const std::string& 
     GameEngine::SeedRandom(seed);
     run.engine->SetGame(new Korvel());
     if (!run.engine->StartUp()) return 0;
-    recording->RecordFlags(run.engine->m_MusicMuted, run.engine->m_SoundEffectsMuted, run.engine->m_AzertyLayout);
+    recording->RecordFlags(run.engine->m_MusicMuted, run.engine->m_SoundEffectsMuted,
+                           run.engine->m_AzertyLayout);
     do {
         if (beforeEachPass) beforeEachPass();
     } while (run.engine->RunLoopPass());

@@ -46,8 +46,9 @@ public:
     /// matches" or "replay differs at tick N" on `out`. Returns 0 when it matches, 1 when it
     /// differs, kReplayFileError (message on `errors`) when the file is refused.
     /// `ticksPlayed`, when given, receives the number of ticks played.
-    static int PlayFile(std::unique_ptr<Platform> backend, const std::string& replayPath, ReplayPlayer::Options options,
-                        std::ostream& out, std::ostream& errors, int64_t* ticksPlayed = nullptr);
+    static int PlayFile(std::unique_ptr<Platform> backend, const std::string& replayPath,
+                        ReplayPlayer::Options options, std::ostream& out, std::ostream& errors,
+                        int64_t* ticksPlayed = nullptr);
     /// The hash as the file and the tools print it: 16 lowercase hex digits.
     static std::string HashText(uint64_t hash);
 };

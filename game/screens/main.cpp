@@ -30,7 +30,8 @@ int RecordOrReplay(const CommandLine& commandLine) {
     std::string replayPath = std::filesystem::absolute(commandLine.GetReplayPath(), ignored).string();
     auto backend = std::make_unique<SdlPlatform>();
     backend->ChangeToExecutableFolder();
-    if (commandLine.GetMode() == CommandLine::Mode::Record) return ReplaySession::Record(std::move(backend), replayPath, std::cerr);
+    if (commandLine.GetMode() == CommandLine::Mode::Record)
+        return ReplaySession::Record(std::move(backend), replayPath, std::cerr);
     ReplayPlayer::Options options;
     options.realTime = true;
     options.forwardAudio = true;

@@ -72,7 +72,8 @@ const double kStep = static_cast<double>(1.0f / 60.0f);
 
 // How far the clock moves before each pass: short frames, long ones, a stall of two seconds
 // (the quarter-second cap: 14 or 15 ticks) and frames of no time at all.
-const double kPassLengths[] = {0.0, kStep, 0.4 * kStep, 0.7 * kStep, 2.5 * kStep, 2.0, kStep, 0.0, 3.1 * kStep, 0.3};
+const double kPassLengths[] = {0.0, kStep, 0.4 * kStep, 0.7 * kStep, 2.5 * kStep,
+                               2.0, kStep, 0.0,         3.1 * kStep, 0.3};
 
 struct Recording {
     std::string text;
@@ -121,7 +122,8 @@ struct PlaybackResult {
 
 PlaybackResult PlayRecording(const ReplayFile& replay, int quitAtTick = -1) {
     PlaybackResult result;
-    auto player = std::make_unique<ReplayPlayer>(std::make_unique<HeadlessPlatform>(), replay, ReplayPlayer::Options{});
+    auto player =
+        std::make_unique<ReplayPlayer>(std::make_unique<HeadlessPlatform>(), replay, ReplayPlayer::Options{});
     ReplayPlayer* playing = player.get();
     auto* game = new TraceGame(result.trace);
     game->m_QuitAtTick = quitAtTick;
@@ -193,7 +195,8 @@ TEST(ReplayLoop, AQuitTheRecordingNeverHadIsADifference) {
     Recording recording = RecordRun(-1);
     ReplayFile replay = Parse(recording.text);
     std::string trace;
-    auto player = std::make_unique<ReplayPlayer>(std::make_unique<HeadlessPlatform>(), replay, ReplayPlayer::Options{});
+    auto player =
+        std::make_unique<ReplayPlayer>(std::make_unique<HeadlessPlatform>(), replay, ReplayPlayer::Options{});
     ReplayPlayer* playing = player.get();
     auto* game = new TraceGame(trace);
     game->m_QuitAtTick = 10;  // this game ends early; the recorded one did not
@@ -209,7 +212,8 @@ TEST(ReplayLoop, FlagsOtherThanTheRecordedOnesDifferAtTheStart) {
     Recording recording = RecordRun(30);
     ReplayFile replay = Parse(recording.text);
     std::string trace;
-    auto player = std::make_unique<ReplayPlayer>(std::make_unique<HeadlessPlatform>(), replay, ReplayPlayer::Options{});
+    auto player =
+        std::make_unique<ReplayPlayer>(std::make_unique<HeadlessPlatform>(), replay, ReplayPlayer::Options{});
     ReplayPlayer* playing = player.get();
     EngineOn run(std::move(player), new TraceGame(trace), replay.seed);
     playing->CheckFlags(true, true, false);

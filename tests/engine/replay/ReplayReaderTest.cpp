@@ -1,9 +1,8 @@
-#include "engine/replay/ReplayReader.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "engine/replay/ReplayReader.h"
 #include "engine/replay/ReplayWriter.h"
 
 namespace {
@@ -27,9 +26,9 @@ ReplayFile EveryRecordKind() {
         return pass;
     };
     replay.passes.push_back(event(PlatformEventType::Activate));
-    for (PlatformEventType type : {PlatformEventType::Close, PlatformEventType::Deactivate,
-                                   PlatformEventType::EnterSizeMove, PlatformEventType::ExitSizeMove,
-                                   PlatformEventType::Paint})
+    for (PlatformEventType type :
+         {PlatformEventType::Close, PlatformEventType::Deactivate, PlatformEventType::EnterSizeMove,
+          PlatformEventType::ExitSizeMove, PlatformEventType::Paint})
         replay.passes.push_back(event(type));
     replay.passes.push_back(event(PlatformEventType::Character, 233));
     replay.passes.push_back(event(PlatformEventType::Wheel, -240));
@@ -107,7 +106,8 @@ TEST(ReplayReader, DamagedFilesAreRefusedWithTheirLineAndFault) {
     const Case cases[] = {
         {"Empty", "", "x.krp: not a Korvel replay"},
         {"OtherFormat", "RIFF....WAVE\n", "not a Korvel replay (no korvel-replay header)"},
-        {"NewerVersion", "korvel-replay 2\nseed 1\n", "x.krp line 1: replay format version 2; this game plays version 1"},
+        {"NewerVersion", "korvel-replay 2\nseed 1\n",
+         "x.krp line 1: replay format version 2; this game plays version 1"},
         {"VersionNotANumber", "korvel-replay one\n", "unreadable format version"},
         {"NoEnd", head + "p 1\nt\n", "truncated"},
         {"PassCutShort", head + "p 3\nt\nt\nend 2 0000000000000000\n", "line 7: a tick line (t) expected"},
@@ -137,7 +137,8 @@ TEST(ReplayReader, DamagedFilesAreRefusedWithTheirLineAndFault) {
         {"FileHuge", "korvel-replay 1\nfile a.txt 2000000\n", "larger than 1 MiB"},
         {"FileOutsideFolder", "korvel-replay 1\nnofile ../settings.txt\n", "outside the runtime folder"},
         {"FileAbsolute", "korvel-replay 1\nnofile /etc/passwd\n", "outside the runtime folder"},
-        {"FileEscapedOutside", "korvel-replay 1\nnofile Levels/%2e%2e/%2e%2e/x\n", "outside the runtime folder"},
+        {"FileEscapedOutside", "korvel-replay 1\nnofile Levels/%2e%2e/%2e%2e/x\n",
+         "outside the runtime folder"},
         {"FileBrokenEscape", "korvel-replay 1\nnofile a%2\n", "broken %-escape"},
         {"FileTwice", "korvel-replay 1\nnofile a\nnofile a\n", "the same stored file twice"},
         {"UnknownRecord", head + "jump 3\n", "unknown record 'jump'"},
@@ -155,7 +156,8 @@ TEST(ReplayReader, DamagedFilesAreRefusedWithTheirLineAndFault) {
 TEST(ReplayReader, AShortestCompleteReplayIsRead) {
     ReplayFile replay;
     std::string error;
-    ASSERT_TRUE(ReplayReader::Parse("korvel-replay 1\nseed 9\nflags 1 0 1\nend 0 00000000000000ff\n", "x", replay, error))
+    ASSERT_TRUE(ReplayReader::Parse("korvel-replay 1\nseed 9\nflags 1 0 1\nend 0 00000000000000ff\n", "x",
+                                    replay, error))
         << error;
     EXPECT_EQ(replay.seed, 9u);
     EXPECT_TRUE(replay.musicMuted);

@@ -1,10 +1,9 @@
-#include "engine/replay/ScratchRuntimeFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "engine/replay/ScratchRuntimeFolder.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -62,13 +61,13 @@ TEST_F(ScratchFolderTest, HoldsTheStoredPlayerFilesCopiesWhatTheGameWritesAndLin
 
     EXPECT_EQ(Read(copy / "Resources/settings.txt"), "music\nfx\nqwerty\n");
     EXPECT_FALSE(fs::is_symlink(copy / "Resources/settings.txt"));
-    EXPECT_FALSE(fs::exists(copy / "Resources/maxlevel.txt"));   // stored as missing
-    EXPECT_FALSE(fs::exists(copy / "Levels/1/highScore.txt"));   // not stored: the run had none
+    EXPECT_FALSE(fs::exists(copy / "Resources/maxlevel.txt"));  // stored as missing
+    EXPECT_FALSE(fs::exists(copy / "Levels/1/highScore.txt"));  // not stored: the run had none
     EXPECT_EQ(Read(copy / "Levels/2/highScore.txt"), "120");
     EXPECT_EQ(Read(copy / "Levels/1/levelData.txt"), "objects");
     EXPECT_FALSE(fs::is_symlink(copy / "Levels/1/levelData.txt"));
-    for (const char* linked : {"korvel", "Resources/welcome.txt", "Resources/Menu/logo.png", "Resources/Menu/deep",
-                               "Levels/1/ground.png"}) {
+    for (const char* linked : {"korvel", "Resources/welcome.txt", "Resources/Menu/logo.png",
+                               "Resources/Menu/deep", "Levels/1/ground.png"}) {
         SCOPED_TRACE(linked);
         EXPECT_TRUE(fs::is_symlink(copy / linked));
     }
@@ -104,7 +103,8 @@ TEST_F(ScratchFolderTest, AStoredFileInAFolderSharedWithTheGameIsRefused) {
     std::vector<ReplayStoredFile> stored = {{"Resources/Menu/deep/frame.png", true, "overwritten"}};
     std::string error;
     EXPECT_EQ(ScratchRuntimeFolder::Create(root, stored, GameRules(), error), nullptr);
-    EXPECT_NE(error.find("Resources/Menu/deep/frame.png lies in a folder shared with the game"), std::string::npos)
+    EXPECT_NE(error.find("Resources/Menu/deep/frame.png lies in a folder shared with the game"),
+              std::string::npos)
         << error;
     EXPECT_EQ(Read(root / "Resources/Menu/deep/frame.png"), "frame");
 }

@@ -1,8 +1,8 @@
-#include "game/screens/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "game/screens/CommandLine.h"
 
 namespace {
 struct Parsed {

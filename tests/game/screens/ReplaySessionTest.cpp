@@ -1,5 +1,3 @@
-#include "game/screens/ReplaySession.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/replay/ReplayReader.h"
 #include "engine/replay/ReplayWriter.h"
+#include "game/screens/ReplaySession.h"
 #include "support/HeadlessEngine.h"
 #include "support/TempFolder.h"
 
@@ -67,7 +66,7 @@ struct ReplaySessionTest : ::testing::Test {
         for (int i = 0; i < 3; ++i) QueuePress(platform, {'S'});
         QueueIdle(platform, 5);
         QueuePress(platform, {VK_RETURN});  // options
-        QueueIdle(platform, 20);             // past the options' confirm guard
+        QueueIdle(platform, 20);            // past the options' confirm guard
         QueuePress(platform, {VK_DOWN});
         QueuePress(platform, {VK_SPACE});  // effects off
         QueueIdle(platform, 5);
@@ -106,8 +105,11 @@ struct ReplaySessionTest : ::testing::Test {
 
     int PlayBack(const std::string& path, std::string& out, std::string& errors) const {
         std::ostringstream outStream, errorStream;
-        int code = ReplaySession::PlayFile(std::make_unique<HeadlessPlatform>(), path, ReplayPlayer::Options{},
-                                           outStream, errorStream);
+        // As tools/replay plays: the picture small, since nothing of it reaches the state.
+        ReplayPlayer::Options options;
+        options.smallBackBuffer = true;
+        int code = ReplaySession::PlayFile(std::make_unique<HeadlessPlatform>(), path, options, outStream,
+                                           errorStream);
         out = outStream.str();
         errors = errorStream.str();
         return code;
@@ -123,7 +125,9 @@ std::string ReplaySessionTest::s_RecordedReplay;
 std::string ReplaySessionTest::s_SettingsAfterRecording;
 int ReplaySessionTest::s_RecordCode = -1;
 
-std::string HashLine(uint64_t hash) { return "state hash: " + ReplaySession::HashText(hash) + "\n"; }
+std::string HashLine(uint64_t hash) {
+    return "state hash: " + ReplaySession::HashText(hash) + "\n";
+}
 }  // namespace
 
 TEST_F(ReplaySessionTest, AScriptedMenuRunReplaysToTheRecordedHash) {
@@ -136,11 +140,13 @@ TEST_F(ReplaySessionTest, AScriptedMenuRunReplaysToTheRecordedHash) {
     EXPECT_FALSE(replay.musicMuted);
     EXPECT_FALSE(replay.soundEffectsMuted);
     EXPECT_GT(replay.endTick, 120);
-    EXPECT_EQ(static_cast<int64_t>(replay.checkpoints.size()), replay.endTick / ReplayFile::kCheckpointInterval);
+    EXPECT_EQ(static_cast<int64_t>(replay.checkpoints.size()),
+              replay.endTick / ReplayFile::kCheckpointInterval);
     bool twoTickPass = false, characterSeen = false, quitSeen = false;
     for (const ReplayPass& pass : replay.passes) {
         twoTickPass |= pass.ticks.size() == 2;
-        characterSeen |= pass.isEvent && pass.event.type == PlatformEventType::Character && pass.event.value == 'x';
+        characterSeen |=
+            pass.isEvent && pass.event.type == PlatformEventType::Character && pass.event.value == 'x';
         quitSeen |= pass.isEvent && pass.event.type == PlatformEventType::Quit;
     }
     EXPECT_TRUE(twoTickPass);
@@ -157,7 +163,8 @@ TEST_F(ReplaySessionTest, PlaybackStartsFromTheStoredFilesAndNeverWritesThePlaye
     // The player's files have moved on since: playback must still start from the stored ones.
     folder.WriteResource("settings.txt", "\n\nazerty\n");
     folder.WriteResource("maxlevel.txt", "9");
-    fs::last_write_time(folder.ResourcePath("settings.txt"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::last_write_time(folder.ResourcePath("settings.txt"),
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
     auto settingsTime = fs::last_write_time(folder.ResourcePath("settings.txt"));
     fs::path workingFolder = fs::current_path();
 
@@ -234,7 +241,8 @@ TEST_F(ReplaySessionTest, ATruncatedOrForeignReplayIsRefusedWithExitCodeTwo) {
 
 TEST_F(ReplaySessionTest, AReplayFileThatCannotBeWrittenEndsWithCodeTwo) {
     std::ostringstream errors;
-    int code = ReplaySession::Record(std::make_unique<HeadlessPlatform>(), replays.File("no/such/folder/x.krp"), errors);
+    int code = ReplaySession::Record(std::make_unique<HeadlessPlatform>(),
+                                     replays.File("no/such/folder/x.krp"), errors);
     EXPECT_EQ(code, ReplaySession::kReplayFileError);
     EXPECT_NE(errors.str().find("cannot write the replay"), std::string::npos);
 }
