@@ -49,13 +49,13 @@ std::string EncodePath(const std::string& path) {
     }
     return encoded;
 }
+}  // namespace
 
-std::string HashText(uint64_t hash) {
+std::string ReplayWriter::HashText(uint64_t hash) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
     return text;
 }
-}  // namespace
 
 void ReplayWriter::WriteHeader(uint32_t seed, const std::vector<ReplayStoredFile>& files) {
     m_Out << "korvel-replay " << ReplayFile::kFormatVersion << "\nseed " << seed << '\n';

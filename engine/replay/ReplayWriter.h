@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/replay/ReplayFile.h"
@@ -26,6 +27,8 @@ public:
     bool Good() const { return m_Out.good(); }
     void Flush() { m_Out.flush(); }
 
+    /// A state hash as the format writes it: 16 lowercase hex digits.
+    static std::string HashText(uint64_t hash);
     /// The whole replay, as the reader would read it back.
     static void Write(std::ostream& out, const ReplayFile& replay);
 

@@ -1,7 +1,6 @@
 #include "game/screens/ReplaySession.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -10,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/replay/ReplayReader.h"
 #include "engine/replay/ReplayRecorder.h"
+#include "engine/replay/ReplayWriter.h"
 #include "game/screens/Korvel.h"
 
 namespace fs = std::filesystem;
@@ -44,12 +44,6 @@ struct EngineRun {
     }
 };
 }  // namespace
-
-std::string ReplaySession::HashText(uint64_t hash) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
-}
 
 std::vector<ReplayStoredFile> ReplaySession::ReadPlayerFiles(const fs::path& runtimeFolder) {
     std::vector<ReplayStoredFile> files = {ReadStoredFile(runtimeFolder, kSettingsFile),
@@ -157,7 +151,7 @@ int ReplaySession::PlayFile(std::unique_ptr<Platform> backend, const std::string
         return kReplayFileError;
     }
     if (ticksPlayed) *ticksPlayed = playback.ticks;
-    out << "state hash: " << HashText(playback.hash) << "\n";
+    out << "state hash: " << ReplayWriter::HashText(playback.hash) << "\n";
     if (!playback.outcome.complete) {
         out << "replay stopped at tick " << playback.ticks << " before its end\n";
         return 1;

@@ -49,6 +49,4 @@ public:
     static int PlayFile(std::unique_ptr<Platform> backend, const std::string& replayPath,
                         ReplayPlayer::Options options, std::ostream& out, std::ostream& errors,
                         int64_t* ticksPlayed = nullptr);
-    /// The hash as the file and the tools print it: 16 lowercase hex digits.
-    static std::string HashText(uint64_t hash);
 };

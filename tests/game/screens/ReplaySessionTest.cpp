@@ -126,7 +126,7 @@ std::string ReplaySessionTest::s_SettingsAfterRecording;
 int ReplaySessionTest::s_RecordCode = -1;
 
 std::string HashLine(uint64_t hash) {
-    return "state hash: " + ReplaySession::HashText(hash) + "\n";
+    return "state hash: " + ReplayWriter::HashText(hash) + "\n";
 }
 }  // namespace
 
