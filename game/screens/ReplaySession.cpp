@@ -76,8 +76,9 @@ int ReplaySession::Record(std::unique_ptr<Platform> backend, const std::string& 
         return kReplayFileError;
     }
     uint32_t seed = backend->GetTickCountMs();
+    std::error_code failure;
     auto recorder = std::make_unique<ReplayRecorder>(std::move(backend), std::move(out), seed,
-                                                     ReadPlayerFiles(fs::current_path()));
+                                                     ReadPlayerFiles(fs::current_path(failure)));
     ReplayRecorder* recording = recorder.get();
     GameEngine::UsePlatform(std::move(recorder));
     EngineRun run{GameEngine::GetSingleton()};
@@ -103,11 +104,16 @@ int ReplaySession::Record(std::unique_ptr<Platform> backend, const std::string& 
 ReplaySession::Playback ReplaySession::Play(std::unique_ptr<Platform> backend, ReplayFile replay,
                                             ReplayPlayer::Options options) {
     Playback playback;
-    fs::path runtimeFolder = fs::current_path();
+    std::error_code failure;
+    fs::path runtimeFolder = fs::current_path(failure);
     std::unique_ptr<ScratchRuntimeFolder> scratch =
         ScratchRuntimeFolder::Create(runtimeFolder, replay.files, ScratchRules(), playback.error);
     if (!scratch) return playback;
-    fs::current_path(scratch->Path());
+    fs::current_path(scratch->Path(), failure);
+    if (failure) {
+        playback.error = "cannot enter the scratch folder " + scratch->Path().string();
+        return playback;
+    }
     uint32_t seed = replay.seed;
     auto player = std::make_unique<ReplayPlayer>(std::move(backend), std::move(replay), options);
     ReplayPlayer* playing = player.get();
@@ -131,8 +137,7 @@ ReplaySession::Playback ReplaySession::Play(std::unique_ptr<Platform> backend, R
         playback.ticks = playing->GetTickCount();
         playback.outcome = playing->Finish(playback.hash);
     }
-    std::error_code ignored;
-    fs::current_path(runtimeFolder, ignored);
+    fs::current_path(runtimeFolder, failure);
     return playback;
 }
 
