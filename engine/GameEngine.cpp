@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <random>
+#include <sstream>
 
 #include "engine/Bitmap.h"
 #include "engine/Font.h"
@@ -12,6 +13,7 @@
 #include "engine/Keys.h"
 #include "engine/PrecisionTimer.h"
 #include "engine/ScreenshotFile.h"
+#include "engine/StateHash.h"
 #include "engine/audio/AudioContext.h"
 #include "engine/physics/Box2DDebugRenderer.h"
 #include "engine/physics/ContactDispatcher.h"
@@ -505,3 +507,28 @@ void GameEngine::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) 
 void GameEngine::DeliverContacts() { m_Contacts->Deliver(); }
 
 Mixer* GameEngine::GetMixer() const { return m_AudioContext ? m_AudioContext->GetMixer() : nullptr; }
+
+void GameEngine::AddStateToHash(StateHash& hash) const {
+    // The generator's whole state, not a draw: hashing must not move it.
+    std::ostringstream random;
+    random << s_Random;
+    hash.Add(std::string_view(random.str()));
+    hash.Add(m_TickCount);
+    if (m_World) {
+        for (const b2Body* body = m_World->GetBodyList(); body != nullptr; body = body->GetNext()) {
+            hash.Add(static_cast<double>(body->GetPosition().x));
+            hash.Add(static_cast<double>(body->GetPosition().y));
+            hash.Add(static_cast<double>(body->GetAngle()));
+            hash.Add(static_cast<double>(body->GetLinearVelocity().x));
+            hash.Add(static_cast<double>(body->GetLinearVelocity().y));
+            hash.Add(static_cast<double>(body->GetAngularVelocity()));
+        }
+    }
+    if (m_Game) m_Game->AddStateToHash(hash);
+}
+
+uint64_t GameEngine::ComputeStateHash() const {
+    StateHash hash;
+    AddStateToHash(hash);
+    return hash.Value();
+}

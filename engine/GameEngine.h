@@ -23,6 +23,7 @@ class Font;
 class GUIBase;
 class ContactDispatcher;
 class Box2DDebugRenderer;
+class StateHash;
 
 enum class BitmapInterpolationMode { Linear, NearestNeighbor };
 
@@ -148,6 +149,11 @@ public:
     bool IsPaintingAllowed() const { return m_PaintingAllowed; }
     /// Ticks run since StartUp (tests).
     int64_t GetTickCount() const { return m_TickCount; }
+    /// Adds the state a replay checks to `hash`: the shared random generator, every physics
+    /// body's position, angle and velocities, then what the game adds. Changes nothing.
+    void AddStateToHash(StateHash& hash) const;
+    /// The replay state hash of the engine and its game as they stand now.
+    uint64_t ComputeStateHash() const;
 
     double m_MouseWheelDelta = 0.0;
     bool m_MusicMuted = false;

@@ -15,9 +15,9 @@ enum class PlatformEventType {
     Deactivate,     // the window lost focus or was minimised
     EnterSizeMove,  // the window is being moved or sized: game time stops
     ExitSizeMove,
-    Paint,          // the window needs repainting
-    Character,      // a typed character; `value` is its code (8 Backspace, 13 Enter)
-    Wheel,          // mouse wheel; `value` is the signed movement, 120 per notch
+    Paint,      // the window needs repainting
+    Character,  // a typed character; `value` is its code (8 Backspace, 13 Enter)
+    Wheel,      // mouse wheel; `value` is the signed movement, 120 per notch
     // F11 was pressed: full screen or window.
     ToggleFullScreen,
     // F12 was pressed: a screenshot.
@@ -28,6 +28,12 @@ struct PlatformEvent {
     PlatformEventType type = PlatformEventType::Paint;
     int value = 0;
 };
+
+/// F11 and F12: handled by the engine for whoever sits at the window, never by the game.
+inline bool IsViewerEvent(const PlatformEvent& event) {
+    return event.type == PlatformEventType::ToggleFullScreen ||
+           event.type == PlatformEventType::SaveScreenshot;
+}
 
 struct DirectoryEntry {
     std::string name;

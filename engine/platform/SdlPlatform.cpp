@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,58 +31,107 @@ int VirtualKeyFromKeycode(SDL_Keycode key) {
     if (key >= SDLK_F1 && key <= SDLK_F12) return VK_F1 + (key - SDLK_F1);
     if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return VK_NUMPAD0 + 1 + (key - SDLK_KP_1);
     switch (key) {
-        case SDLK_BACKSPACE: return VK_BACK;
-        case SDLK_TAB: return VK_TAB;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
-        case SDLK_PAUSE: return VK_PAUSE;
-        case SDLK_CAPSLOCK: return VK_CAPITAL;
-        case SDLK_ESCAPE: return VK_ESCAPE;
-        case SDLK_SPACE: return VK_SPACE;
-        case SDLK_PAGEUP: return VK_PRIOR;
-        case SDLK_PAGEDOWN: return VK_NEXT;
-        case SDLK_END: return VK_END;
-        case SDLK_HOME: return VK_HOME;
-        case SDLK_LEFT: return VK_LEFT;
-        case SDLK_UP: return VK_UP;
-        case SDLK_RIGHT: return VK_RIGHT;
-        case SDLK_DOWN: return VK_DOWN;
-        case SDLK_INSERT: return VK_INSERT;
-        case SDLK_DELETE: return VK_DELETE;
-        case SDLK_KP_0: return VK_NUMPAD0;
-        case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
-        case SDLK_KP_PLUS: return VK_ADD;
-        case SDLK_KP_MINUS: return VK_SUBTRACT;
-        case SDLK_KP_PERIOD: return VK_DECIMAL;
-        case SDLK_KP_DIVIDE: return VK_DIVIDE;
-        case SDLK_LSHIFT: return VK_LSHIFT;
-        case SDLK_RSHIFT: return VK_RSHIFT;
-        case SDLK_LCTRL: return VK_LCONTROL;
-        case SDLK_RCTRL: return VK_RCONTROL;
-        case SDLK_LALT: return VK_LMENU;
-        case SDLK_RALT: return VK_RMENU;
-        case SDLK_SEMICOLON: return VK_OEM_1;
-        case SDLK_EQUALS: case SDLK_PLUS: return VK_OEM_PLUS;
-        case SDLK_COMMA: return VK_OEM_COMMA;
-        case SDLK_MINUS: return VK_OEM_MINUS;
-        case SDLK_PERIOD: return VK_OEM_PERIOD;
-        case SDLK_SLASH: return VK_OEM_2;
-        case SDLK_BACKQUOTE: return VK_OEM_3;
-        case SDLK_LEFTBRACKET: return VK_OEM_4;
-        case SDLK_BACKSLASH: return VK_OEM_5;
-        case SDLK_RIGHTBRACKET: return VK_OEM_6;
-        case SDLK_QUOTE: return VK_OEM_7;
-        default: return 0;
+        case SDLK_BACKSPACE:
+            return VK_BACK;
+        case SDLK_TAB:
+            return VK_TAB;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return VK_RETURN;
+        case SDLK_PAUSE:
+            return VK_PAUSE;
+        case SDLK_CAPSLOCK:
+            return VK_CAPITAL;
+        case SDLK_ESCAPE:
+            return VK_ESCAPE;
+        case SDLK_SPACE:
+            return VK_SPACE;
+        case SDLK_PAGEUP:
+            return VK_PRIOR;
+        case SDLK_PAGEDOWN:
+            return VK_NEXT;
+        case SDLK_END:
+            return VK_END;
+        case SDLK_HOME:
+            return VK_HOME;
+        case SDLK_LEFT:
+            return VK_LEFT;
+        case SDLK_UP:
+            return VK_UP;
+        case SDLK_RIGHT:
+            return VK_RIGHT;
+        case SDLK_DOWN:
+            return VK_DOWN;
+        case SDLK_INSERT:
+            return VK_INSERT;
+        case SDLK_DELETE:
+            return VK_DELETE;
+        case SDLK_KP_0:
+            return VK_NUMPAD0;
+        case SDLK_KP_MULTIPLY:
+            return VK_MULTIPLY;
+        case SDLK_KP_PLUS:
+            return VK_ADD;
+        case SDLK_KP_MINUS:
+            return VK_SUBTRACT;
+        case SDLK_KP_PERIOD:
+            return VK_DECIMAL;
+        case SDLK_KP_DIVIDE:
+            return VK_DIVIDE;
+        case SDLK_LSHIFT:
+            return VK_LSHIFT;
+        case SDLK_RSHIFT:
+            return VK_RSHIFT;
+        case SDLK_LCTRL:
+            return VK_LCONTROL;
+        case SDLK_RCTRL:
+            return VK_RCONTROL;
+        case SDLK_LALT:
+            return VK_LMENU;
+        case SDLK_RALT:
+            return VK_RMENU;
+        case SDLK_SEMICOLON:
+            return VK_OEM_1;
+        case SDLK_EQUALS:
+        case SDLK_PLUS:
+            return VK_OEM_PLUS;
+        case SDLK_COMMA:
+            return VK_OEM_COMMA;
+        case SDLK_MINUS:
+            return VK_OEM_MINUS;
+        case SDLK_PERIOD:
+            return VK_OEM_PERIOD;
+        case SDLK_SLASH:
+            return VK_OEM_2;
+        case SDLK_BACKQUOTE:
+            return VK_OEM_3;
+        case SDLK_LEFTBRACKET:
+            return VK_OEM_4;
+        case SDLK_BACKSLASH:
+            return VK_OEM_5;
+        case SDLK_RIGHTBRACKET:
+            return VK_OEM_6;
+        case SDLK_QUOTE:
+            return VK_OEM_7;
+        default:
+            return 0;
     }
 }
 
 int VirtualKeyFromMouseButton(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return VK_LBUTTON;
-        case SDL_BUTTON_RIGHT: return VK_RBUTTON;
-        case SDL_BUTTON_MIDDLE: return VK_MBUTTON;
-        case SDL_BUTTON_X1: return 5;
-        case SDL_BUTTON_X2: return 6;
-        default: return 0;
+        case SDL_BUTTON_LEFT:
+            return VK_LBUTTON;
+        case SDL_BUTTON_RIGHT:
+            return VK_RBUTTON;
+        case SDL_BUTTON_MIDDLE:
+            return VK_MBUTTON;
+        case SDL_BUTTON_X1:
+            return 5;
+        case SDL_BUTTON_X2:
+            return 6;
+        default:
+            return 0;
     }
 }
 
@@ -166,7 +216,8 @@ Platform::MediaLibrary SdlPlatform::StartMediaLibraries() {
 bool SdlPlatform::OpenWindow(const std::string& title, int width, int height, bool fullScreen) {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    m_Window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (m_Window == nullptr) return false;
     SDL_StartTextInput();
     return true;
@@ -190,8 +241,8 @@ void SdlPlatform::GetClientSize(int& width, int& height) {
     if (m_Window) SDL_GetWindowSize(m_Window, &width, &height);
 }
 
-std::unique_ptr<SdlRenderDevice> SdlPlatform::CreateRenderDevice(int backBufferWidth, int backBufferHeight, bool vsync,
-                                                                 std::string& error) {
+std::unique_ptr<SdlRenderDevice> SdlPlatform::CreateRenderDevice(int backBufferWidth, int backBufferHeight,
+                                                                 bool vsync, std::string& error) {
     m_BackBufferWidth = backBufferWidth;
     m_BackBufferHeight = backBufferHeight;
     return SdlRenderDevice::Create(m_Window, backBufferWidth, backBufferHeight, vsync, error);
@@ -256,11 +307,13 @@ void SdlPlatform::Translate(const SDL_Event& e) {
             }
             m_Keys.SetKey(key, e.type == SDL_KEYDOWN);
             // Backspace and Enter reach text boxes as characters, as typed text does.
-            if (e.type == SDL_KEYDOWN && (key == VK_BACK || key == VK_RETURN)) push(PlatformEventType::Character, key);
+            if (e.type == SDL_KEYDOWN && (key == VK_BACK || key == VK_RETURN))
+                push(PlatformEventType::Character, key);
             break;
         }
         case SDL_TEXTINPUT:
-            for (const char* text = e.text.text; *text;) push(PlatformEventType::Character, NextCodePoint(text));
+            for (const char* text = e.text.text; *text;)
+                push(PlatformEventType::Character, NextCodePoint(text));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -323,7 +376,9 @@ bool SdlPlatform::GetCursorPosition(int& x, int& y) {
     return true;
 }
 
-void SdlPlatform::SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+void SdlPlatform::SetCursorVisible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
 
 void SdlPlatform::SetCursorClipped(bool clipped) {
     if (m_Window) SDL_SetWindowMouseGrab(m_Window, clipped ? SDL_TRUE : SDL_FALSE);
@@ -352,6 +407,16 @@ void SdlPlatform::WriteOutput(const std::string& text) {
     std::fflush(stdout);
 }
 
-int64_t SdlPlatform::GetCounter() { return static_cast<int64_t>(SDL_GetPerformanceCounter()); }
-int64_t SdlPlatform::GetCounterFrequency() { return static_cast<int64_t>(SDL_GetPerformanceFrequency()); }
-uint32_t SdlPlatform::GetTickCountMs() { return SDL_GetTicks(); }
+int64_t SdlPlatform::GetCounter() {
+    return static_cast<int64_t>(SDL_GetPerformanceCounter());
+}
+int64_t SdlPlatform::GetCounterFrequency() {
+    return static_cast<int64_t>(SDL_GetPerformanceFrequency());
+}
+uint32_t SdlPlatform::GetTickCountMs() {
+    // Milliseconds since the machine started, as the random seed wants them. SDL's own count
+    // starts at its first call, which comes before SDL starts, so it always gave 0 here and
+    // every run drew the same random numbers.
+    auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
+}

@@ -28,6 +28,14 @@ enum MainMenuEntry {
     kQuitEntry = 4
 };
 enum LevelPlayExit { kKeepPlaying = 0, kBackToMenu = 1, kPlayEnding = 2 };
+// Which screen is live, as a replay's hash names it.
+enum HashedScreen {
+    kMainMenuScreen = 1,
+    kOptionsScreen = 2,
+    kLevelPlayScreen = 3,
+    kLevelBrowserScreen = 4,
+    kIntroScreen = 5
+};
 }  // namespace
 
 Korvel::Korvel() = default;
@@ -197,12 +205,30 @@ void Korvel::TickIntro(double deltaTime) {
 }
 
 void Korvel::AddStateToHash(StateHash& hash) const {
-    hash.Add(m_MainMenu != nullptr);
-    hash.Add(m_Options != nullptr);
-    hash.Add(m_LevelPlay != nullptr);
-    hash.Add(m_LevelBrowser != nullptr);
-    hash.Add(m_Intro != nullptr);
-    if (m_LevelPlay) m_LevelPlay->AddStateToHash(hash);
-    if (m_LevelBrowser) m_LevelBrowser->AddStateToHash(hash);
-    if (m_Intro) m_Intro->AddStateToHash(hash);
+    GameEngine* engine = GameEngine::GetSingleton();
+    hash.Add(engine->m_MusicMuted);
+    hash.Add(engine->m_SoundEffectsMuted);
+    hash.Add(engine->m_AzertyLayout);
+    if (m_MainMenu) {
+        hash.Add(kMainMenuScreen);
+        hash.Add(m_MainMenu->selectedEntry);
+        hash.Add(m_MainMenu->GetTime());
+    }
+    if (m_Options) {
+        hash.Add(kOptionsScreen);
+        hash.Add(m_Options->GetSelectedItem());
+        hash.Add(m_Options->GetTime());
+    }
+    if (m_LevelPlay) {
+        hash.Add(kLevelPlayScreen);
+        m_LevelPlay->AddStateToHash(hash);
+    }
+    if (m_LevelBrowser) {
+        hash.Add(kLevelBrowserScreen);
+        m_LevelBrowser->AddStateToHash(hash);
+    }
+    if (m_Intro) {
+        hash.Add(kIntroScreen);
+        m_Intro->AddStateToHash(hash);
+    }
 }

@@ -25,7 +25,8 @@ public:
     void End() override;
     void Paint(Rect rect) override;
     void Tick(double deltaTime) override;
-    /// The live screen's state, for replays.
+    /// The live screen and where it stands (the menu's entry, the options' item and clock,
+    /// the level play, browser or intro) and the three option flags.
     void AddStateToHash(StateHash& hash) const override;
 
     MainMenu* GetMainMenu() const { return m_MainMenu.get(); }

@@ -119,3 +119,19 @@ TEST(ShellSettingsTest, AMissingSettingsFileMutesEverythingAndPicksAzerty) {
     EXPECT_TRUE(settings.m_EnableVSync);
     game.End();
 }
+
+TEST_F(ShellFixture, TheStateHashFollowsTheScreenItsEntryAndTheFlags) {
+    StartGame();
+    GameEngine& engine = headless->Engine();
+    uint64_t onMenu = engine.ComputeStateHash();
+    EXPECT_EQ(engine.ComputeStateHash(), onMenu);  // hashing itself changes nothing
+    game->GetMainMenu()->selectedEntry = 3;
+    uint64_t onOptionsEntry = engine.ComputeStateHash();
+    EXPECT_NE(onOptionsEntry, onMenu);
+    Press(VK_RETURN);
+    ASSERT_NE(game->GetOptions(), nullptr);
+    uint64_t onOptions = engine.ComputeStateHash();
+    EXPECT_NE(onOptions, onOptionsEntry);
+    engine.m_AzertyLayout = !engine.m_AzertyLayout;
+    EXPECT_NE(engine.ComputeStateHash(), onOptions);
+}
