@@ -24,6 +24,11 @@ const char* EventName(PlatformEventType type) {
             return "char";
         case PlatformEventType::Wheel:
             return "wheel";
+        case PlatformEventType::ToggleFullScreen:
+        case PlatformEventType::SaveScreenshot:
+            // The viewer's keys are never recorded (the recorder leaves them out); a repaint
+            // is the harmless stand-in should one ever get here.
+            break;
     }
     return "paint";
 }

@@ -44,7 +44,12 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheReason) {
         const char* error;
     };
     const Case cases[] = {
-        {{"--level"}, "unknown argument '--level'"},
+        {{"--lvl", "1"}, "unknown argument '--lvl'"},
+        {{"--level"}, "--level needs a NAME"},
+        {{"--level", "../Resources"}, "\"../Resources\" is not a level folder name"},
+        {{"--level", "a", "--level", "b"}, "only one --level"},
+        {{"--replay", "a", "--level", "1"},
+         "--level cannot go with --replay: a replay starts where it was recorded"},
         {{"run.krp"}, "unknown argument 'run.krp'"},
         {{"--record"}, "--record needs a FILE"},
         {{"--replay", ""}, "--replay needs a FILE"},
@@ -59,9 +64,21 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheReason) {
     }
 }
 
+TEST(CommandLine, LevelStartsStraightIntoAFolderAndCanBeRecorded) {
+    Parsed play = Parse({"--level", "arena"});
+    ASSERT_TRUE(play.ok);
+    EXPECT_EQ(play.commandLine.GetMode(), CommandLine::Mode::Play);
+    EXPECT_EQ(play.commandLine.GetStartLevel(), "arena");
+    Parsed record = Parse({"--record", "run.krp", "--level", "3"});
+    ASSERT_TRUE(record.ok);
+    EXPECT_EQ(record.commandLine.GetMode(), CommandLine::Mode::Record);
+    EXPECT_EQ(record.commandLine.GetStartLevel(), "3");
+    EXPECT_EQ(Parse({}).commandLine.GetStartLevel(), "");
+}
+
 TEST(CommandLine, UsageListsEveryOption) {
     std::string usage = CommandLine::Usage("korvel");
     EXPECT_EQ(usage.rfind("usage: korvel [options]\n", 0), 0u);
-    for (const char* line : {"  --record FILE", "  --replay FILE", "  --help"})
+    for (const char* line : {"  --level NAME", "  --record FILE", "  --replay FILE", "  --help"})
         EXPECT_NE(usage.find(line), std::string::npos) << line;
 }
