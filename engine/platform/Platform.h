@@ -15,9 +15,9 @@ enum class PlatformEventType {
     Deactivate,     // the window lost focus or was minimised
     EnterSizeMove,  // the window is being moved or sized: game time stops
     ExitSizeMove,
-    Paint,          // the window needs repainting
-    Character,      // a typed character; `value` is its code (8 Backspace, 13 Enter)
-    Wheel,          // mouse wheel; `value` is the signed movement, 120 per notch
+    Paint,      // the window needs repainting
+    Character,  // a typed character; `value` is its code (8 Backspace, 13 Enter)
+    Wheel,      // mouse wheel; `value` is the signed movement, 120 per notch
 };
 
 struct PlatformEvent {
@@ -84,7 +84,7 @@ public:
     virtual int64_t GetCounterFrequency() = 0;
     virtual uint32_t GetTickCountMs() = 0;
 
-    /// True when the file exists and opens for reading.
+    /// True when a regular file exists there and opens for reading (never waits on a FIFO).
     virtual bool CanOpenFile(const std::string& path);
     /// The entries of a folder (not "." or ".."), sorted by name; empty when it cannot be read.
     virtual std::vector<DirectoryEntry> ListDirectory(const std::string& path);
