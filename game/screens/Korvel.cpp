@@ -1,11 +1,11 @@
 #include "game/screens/Korvel.h"
 
-#include <fstream>
 #include <string>
 
 #include "engine/GameEngine.h"
 #include "engine/Keys.h"
 #include "engine/Sound.h"
+#include "game/level/TextFile.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/Options.h"
 #include "game/screens/SettingsFile.h"
@@ -14,9 +14,11 @@ namespace {
 const char* const kSettingsFile = "Resources/settings.txt";
 const char* const kWelcomeFile = "Resources/welcome.txt";
 const char* const kMenuSongFile = "Resources/Menu/song.ogg";
+// A welcome is a few lines; a larger file is not echoed.
+constexpr size_t kMaxWelcomeBytes = 64u << 10;
 }  // namespace
 
-Korvel::Korvel() = default;
+Korvel::Korvel() : m_SettingsFile(kSettingsFile) {}
 Korvel::~Korvel() = default;
 
 void Korvel::Initialize(GameSettings& settings) {
@@ -31,7 +33,7 @@ void Korvel::Initialize(GameSettings& settings) {
 
 void Korvel::ReadSettingsFile() {
     // A missing file or line counts as off: music muted, effects muted, AZERTY keys.
-    SettingsFile::ApplyToEngine(SettingsFile::Read(kSettingsFile));
+    SettingsFile::ApplyToEngine(m_SettingsFile.Load());
 }
 
 void Korvel::Start() {
@@ -44,13 +46,11 @@ void Korvel::Start() {
 }
 
 void Korvel::EchoWelcomeText() {
-    std::ifstream in(kWelcomeFile);
-    std::string line;
+    // Only a regular file of a sane size: a FIFO or a device would stall or flood the console.
+    std::string text;
+    if (!TextFile::ReadAll(kWelcomeFile, text, kMaxWelcomeBytes)) return;
     GameEngine* engine = GameEngine::GetSingleton();
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        engine->Print(line + "\n");
-    }
+    for (const std::string& line : TextFile::SplitLines(text)) engine->Print(line + "\n");
 }
 
 void Korvel::End() {
@@ -69,9 +69,13 @@ bool Korvel::ConfirmPressed() const {
     return engine->IsKeyboardKeyPressed(VK_SPACE) || engine->IsKeyboardKeyPressed(VK_RETURN);
 }
 
-bool Korvel::BackPressed() const { return GameEngine::GetSingleton()->IsKeyboardKeyPressed(VK_ESCAPE); }
+bool Korvel::BackPressed() const {
+    return GameEngine::GetSingleton()->IsKeyboardKeyPressed(VK_ESCAPE);
+}
 
-void Korvel::OpenMainMenu() { m_MainMenu = std::make_unique<MainMenu>(); }
+void Korvel::OpenMainMenu() {
+    m_MainMenu = std::make_unique<MainMenu>();
+}
 
 void Korvel::PlayMenuSongUnlessMuted() {
     if (m_MenuSong && !GameEngine::GetSingleton()->m_MusicMuted) m_MenuSong->Play();
@@ -92,7 +96,7 @@ void Korvel::Tick(double deltaTime) {
 void Korvel::ActOnMainMenuEntry() {
     switch (m_MainMenu->selectedEntry) {
         case 3:
-            m_Options = std::make_unique<Options>(m_MenuSong.get());
+            m_Options = std::make_unique<Options>(m_MenuSong.get(), &m_SettingsFile);
             m_MainMenu.reset();
             break;
         case 4:

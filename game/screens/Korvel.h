@@ -3,6 +3,7 @@
 
 #include "engine/AbstractGame.h"
 #include "engine/String.h"
+#include "game/screens/SettingsFile.h"
 
 class Sound;
 class MainMenu;
@@ -34,6 +35,8 @@ private:
     void PlayMenuSongUnlessMuted();
     void ActOnMainMenuEntry();
 
+    // Before the screens: the options screen saves through it when it is destroyed.
+    SettingsFile m_SettingsFile;
     std::unique_ptr<MainMenu> m_MainMenu;
     std::unique_ptr<Options> m_Options;
     std::unique_ptr<Sound> m_MenuSong;
