@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,10 @@
 
 namespace {
 constexpr int64_t kAnySize = std::numeric_limits<int64_t>::max();
+// Temporary files are the file's name, this and six random characters.
+constexpr const char* kTemporaryInfix = ".tmp-";
+// No save takes this long: a temporary this old was left by a copy of the game that died.
+constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
 
 /// The permissions a replaced file keeps: the old file's, or what a new file would get.
 mode_t PermissionsFor(const std::string& path) {
@@ -45,6 +50,24 @@ bool WriteAndSync(int descriptor, const std::string& content) {
 
 void SetReason(std::string* reason, int error) {
     if (reason != nullptr) *reason = std::strerror(error != 0 ? error : EIO);
+}
+
+/// Removes the temporaries of `path` that a copy of the game killed while saving left behind.
+void RemoveStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path target(path);
+    fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string prefix = target.filename().string() + kTemporaryInfix;
+    const auto staleBefore = fs::file_time_type::clock::now() - kStaleTemporaryAge;
+    std::error_code error;
+    for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator();
+         it.increment(error)) {
+        std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && it->last_write_time(ignored) < staleBefore)
+            fs::remove(it->path(), ignored);
+    }
 }
 }  // namespace
 
@@ -100,7 +123,7 @@ void TextFile::SyncFolderOf(const std::string& path) {
 bool TextFile::Replace(const std::string& path, const std::string& content, std::string* reason) {
     // A name of its own: two copies of the game saving at once never write into one file,
     // and a link planted under a guessed name is never written through.
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + kTemporaryInfix + "XXXXXX";
     errno = 0;
     int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
@@ -124,5 +147,6 @@ bool TextFile::Replace(const std::string& path, const std::string& content, std:
         return false;
     }
     SyncFolderOf(path);
+    RemoveStaleTemporaries(path);
     return true;
 }

@@ -29,7 +29,9 @@ public:
     /// Replaces the file with `content`: written to a temporary file of its own (a unique
     /// name in the same folder), flushed to disk and renamed over the old one, so a failed or
     /// interrupted write, or another copy of the game saving at the same time, leaves a whole
-    /// file. False (the reason in `reason` when given, nothing left behind) on any failure.
+    /// file. Temporaries of the file older than ten minutes, left by a copy of the game that
+    /// died while saving, are removed. False (the reason in `reason` when given, nothing left
+    /// behind) on any failure.
     static bool Replace(const std::string& path, const std::string& content, std::string* reason = nullptr);
 
 private:

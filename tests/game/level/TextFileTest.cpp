@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 
@@ -42,6 +43,20 @@ TEST(TextFileReplace, LeavesOnlyTheNewFileWithTheOldPermissions) {
     struct stat status {};
     ASSERT_EQ(stat("Resources/maxlevel.txt", &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST(TextFileReplace, TemporariesLeftByAKilledCopyAreRemovedOnceStale) {
+    ScratchFolder scratch;
+    scratch.Write("Resources/settings.txt.tmp-Ab12Cd", "left by a killed copy");
+    scratch.Write("Resources/settings.txt.tmp-Xy34Zw", "another copy saving right now");
+    scratch.Write("Resources/settings.txt.tmp-old", "not one of ours");
+    scratch.Write("Resources/settings.txt.backup", "the player's own");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {"settings.txt.tmp-Ab12Cd", "settings.txt.tmp-old", "settings.txt.backup"})
+        std::filesystem::last_write_time(std::string("Resources/") + name, old);
+    ASSERT_TRUE(TextFile::Replace("Resources/settings.txt", "music\n"));
+    EXPECT_EQ(scratch.ListFolder("Resources"),
+              "settings.txt settings.txt.backup settings.txt.tmp-Xy34Zw settings.txt.tmp-old");
 }
 
 TEST(TextFileReplace, AFailureSaysWhyAndLeavesNothingBehind) {
