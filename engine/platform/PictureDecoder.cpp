@@ -47,9 +47,10 @@ bool PictureDecoder::HasPlausiblePngHeader(const std::string& bytes, int& width,
     if (bitDepth != 1 && bitDepth != 2 && bitDepth != 4 && bitDepth != 8 && bitDepth != 16) return false;
     long long pixels = static_cast<long long>(w) * h;
     if (pixels > kMaxPixels) return false;
-    // Every row is a filter byte and its packed samples; the compressed rows must fit the file.
-    long long rowBytes = 1 + (static_cast<long long>(w) * samples * bitDepth + 7) / 8;
-    if (rowBytes * h > static_cast<long long>(bytes.size()) * kMostDeflateRatio) return false;
+    // The packed samples alone (interlaced or not, rows add filter bytes) must fit the file
+    // once compressed.
+    long long sampleBytes = (static_cast<long long>(w) * samples * bitDepth + 7) / 8 * h;
+    if (sampleBytes > static_cast<long long>(bytes.size()) * kMostDeflateRatio) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
