@@ -17,6 +17,21 @@ uint32_t ReadBigEndian(const std::string& bytes, size_t at) {
     return value;
 }
 
+/// The size of the PNG up to the end of its "IEND" chunk, when every chunk before lies whole
+/// inside `bytes`; 0 otherwise. SDL_image ignores short reads: past the end of the data
+/// libpng would read the same stale chunk over and over (a cut-off file hung the game).
+size_t PngLengthThroughEnd(const std::string& bytes) {
+    size_t at = sizeof kPngSignature;
+    while (at + 12 <= bytes.size()) {
+        uint32_t length = ReadBigEndian(bytes, at);
+        if (length > 0x7FFFFFFFu || bytes.size() - at - 12 < length) return 0;
+        size_t end = at + 12 + length;  // length, type, data, checksum
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return end;
+        at = end;
+    }
+    return 0;
+}
+
 /// Samples per pixel of a PNG colour type; 0 for a type PNG does not have.
 int SamplesPerPixel(int colourType) {
     switch (colourType) {
@@ -59,7 +74,9 @@ bool PictureDecoder::HasPlausiblePngHeader(const std::string& bytes, int& width,
 SDL_Surface* PictureDecoder::Decode(const std::string& bytes) {
     int width = 0, height = 0;
     if (!HasPlausiblePngHeader(bytes, width, height)) return nullptr;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    size_t length = PngLengthThroughEnd(bytes);
+    if (length == 0 || length > static_cast<size_t>(INT32_MAX)) return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(length));
     if (source == nullptr) return nullptr;
     SDL_Surface* decoded = IMG_LoadPNG_RW(source);
     SDL_RWclose(source);

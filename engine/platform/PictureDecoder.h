@@ -14,7 +14,8 @@ public:
     static constexpr long long kMaxPixels = 64ll << 20;
 
     /// The PNG in `bytes` as a new ARGB8888 surface the caller frees; null when it is not a
-    /// PNG, its header is implausible or decoding fails.
+    /// PNG, its header is implausible, a chunk runs past the end or "IEND" is missing, or
+    /// decoding fails.
     static SDL_Surface* Decode(const std::string& bytes);
     /// Whether `bytes` start with a PNG header whose picture fits the limits and could be
     /// coded in that many bytes; its size goes to `width` and `height`.

@@ -82,6 +82,24 @@ TEST(PictureDecoder, HeadersClaimingMoreThanTheFileCanHoldAreRefused) {
     }
 }
 
+TEST(PictureDecoder, APngWithoutItsEndIsRefusedInsteadOfHanging) {
+    // The header, then an ancillary chunk with a wrong checksum, then nothing: libpng, fed
+    // through SDL_image, would read that chunk again and again for ever.
+    std::string png = EncodedPicture(4, 4).substr(0, 33);
+    png += std::string("\0\0\0\x02tRNS\0\x10\0\0\0\0", 14);
+    EXPECT_EQ(PictureDecoder::Decode(png), nullptr);
+    // A chunk that claims more bytes than follow, and one past the end, are refused as well.
+    std::string whole = EncodedPicture(4, 4);
+    EXPECT_EQ(PictureDecoder::Decode(whole.substr(0, whole.size() - 1)), nullptr);
+    std::string longChunk = whole;
+    PutBigEndian(longChunk, 33, 0x7FFFFFF0u);
+    EXPECT_EQ(PictureDecoder::Decode(longChunk), nullptr);
+    // Bytes after the end do not matter.
+    SDL_Surface* surface = PictureDecoder::Decode(whole + "trailing bytes");
+    ASSERT_NE(surface, nullptr);
+    SDL_FreeSurface(surface);
+}
+
 TEST(PictureDecoder, OnlyPngIsTaken) {
     EXPECT_EQ(PictureDecoder::Decode(EncodedPicture(4, 4, "bmp")), nullptr);
     EXPECT_EQ(PictureDecoder::Decode(""), nullptr);
