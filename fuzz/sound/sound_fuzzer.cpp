@@ -25,6 +25,8 @@ const std::string& ScratchPath() {
         close(descriptor);
         return pattern;
     }();
+    static const bool removedAtExit = std::atexit([] { unlink(path.c_str()); }) == 0;
+    (void)removedAtExit;
     return path;
 }
 
