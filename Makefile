@@ -41,7 +41,8 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKORVEL_FUZZ=ON -DKORVEL_BENCH=OFF -DKORVEL_FUZZ_SECONDS=$(FUZZ_SECONDS) $(CMAKE_FLAGS)
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target svg_path_fuzzer svg_document_fuzzer object_file_fuzzer replay_reader_fuzzer
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target svg_path_fuzzer svg_document_fuzzer object_file_fuzzer \
+	  replay_reader_fuzzer wav_sound_fuzzer ogg_sound_fuzzer picture_fuzzer
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz
 
 clean:

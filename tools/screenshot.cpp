@@ -9,23 +9,48 @@
 #include <map>
 #include <set>
 #include <string>
+#include <system_error>
 
 #include "engine/GameEngine.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlRenderDevice.h"
 #include "game/screens/Korvel.h"
 
+namespace {
+void PrintUsage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s --game-dir DIR [--at SECONDS]... [--out PREFIX] [--key SECONDS:CODE]...\n"
+                 "  runs the game in DIR headless and writes PREFIX_<seconds>.png for every --at\n"
+                 "  (default: one frame at 0 s into /tmp/korvel_0.00.png); --key holds virtual key\n"
+                 "  CODE for one tick at that time.\n",
+                 program);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc < 2) {
+        PrintUsage(argv[0]);
+        return 2;
+    }
     std::string gameDir = "game", out = "/tmp/korvel";
     std::set<int> shotTicks;
     std::multimap<int, int> keyTicks;
     const double step = static_cast<double>(1.0f / 60.0f);
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string arg = argv[i], value = argv[i + 1];
-        if (arg == "--game-dir") gameDir = value;
-        else if (arg == "--out") out = value;
-        else if (arg == "--at") shotTicks.insert(static_cast<int>(std::atof(value.c_str()) / step + 0.5));
-        else if (arg == "--key") {
+    for (int i = 1; i < argc; i += 2) {
+        std::string arg = argv[i];
+        bool known = arg == "--game-dir" || arg == "--out" || arg == "--at" || arg == "--key";
+        if (!known || i + 1 >= argc) {
+            PrintUsage(argv[0]);
+            return arg == "--help" || arg == "-h" ? 0 : 2;
+        }
+        std::string value = argv[i + 1];
+        if (arg == "--game-dir")
+            gameDir = value;
+        else if (arg == "--out")
+            out = value;
+        else if (arg == "--at")
+            shotTicks.insert(static_cast<int>(std::atof(value.c_str()) / step + 0.5));
+        else {
             size_t colon = value.find(':');
             keyTicks.insert({static_cast<int>(std::atof(value.substr(0, colon).c_str()) / step + 0.5),
                              std::atoi(value.substr(colon + 1).c_str())});
@@ -34,7 +59,14 @@ int main(int argc, char** argv) {
     if (shotTicks.empty()) shotTicks.insert(0);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::filesystem::current_path(gameDir);
+    std::error_code error;
+    std::filesystem::current_path(gameDir, error);
+    if (error) {
+        std::fprintf(stderr, "screenshot: cannot enter the game folder %s: %s\n", gameDir.c_str(),
+                     error.message().c_str());
+        PrintUsage(argv[0]);
+        return 2;
+    }
 
     auto platform = std::make_unique<HeadlessPlatform>();
     HeadlessPlatform* headless = platform.get();

@@ -16,6 +16,9 @@ public:
     virtual bool Seek(int64_t frame) = 0;
     /// Total frames, or -1 when the stream does not know its length.
     virtual int64_t GetLength() = 0;
+    /// The most frames the stream's source could hold, for sizing buffers before any read;
+    /// -1 when the source sets no bound.
+    virtual int64_t GetMostFrames() { return -1; }
     /// The frame the next read starts at.
     virtual int64_t GetPosition() = 0;
     /// Lets go of what the stream reads from; later reads return nothing.

@@ -1,7 +1,14 @@
 #include "engine/audio/FileStream.h"
 
+#include "engine/RegularFile.h"
+
+namespace {
+// Larger than any sound a game ships; the mixer keeps 512 MB of samples at most anyway.
+constexpr int64_t kMaxSoundFileBytes = int64_t{1} << 30;
+}  // namespace
+
 FileStream* FileStream::Open(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = RegularFile::Open(path, kMaxSoundFileBytes);
     return file ? new FileStream(file) : nullptr;
 }
 

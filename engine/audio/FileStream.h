@@ -8,7 +8,7 @@
 /// A plain file read as raw bytes (one frame is one byte). Every call takes the lock.
 class FileStream : public AudioStream {
 public:
-    /// Null when the file cannot be opened for reading.
+    /// Null when the file cannot be opened for reading or is not a regular file (RegularFile).
     static FileStream* Open(const std::string& path);
 
     int64_t Read(void* buffer, int64_t byteCount) override;

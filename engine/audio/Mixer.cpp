@@ -13,9 +13,11 @@
 #include "engine/audio/WavDecoder.h"
 
 namespace {
-// Lengths above this are not believed (a corrupt header could claim gigabytes): such a
-// stream is read in chunks instead, so memory only grows with what really decodes.
-constexpr int64_t kMaxTrustedBytes = int64_t{512} << 20;
+// The most one sound decodes to (50 minutes of stereo): a file that claims or holds more is
+// cut there, so a few bytes of hostile header never reserve gigabytes.
+constexpr int64_t kMaxDecodedBytes = int64_t{512} << 20;
+// A chunk of a stream of unknown length is two seconds, but never more bytes than this.
+constexpr int64_t kMaxChunkBytes = int64_t{4} << 20;
 // Faster than any sound is ever played; keeps the frames read per block bounded.
 constexpr float kMaxRatio = 64.0f;
 // Gains beyond this would overflow the accumulator.
@@ -37,6 +39,13 @@ AudioStream* OpenDecoder(FileStream* file, const std::string& type) {
     return nullptr;
 }
 
+/// The most frames worth reserving for `decoder`: what its source can hold, within the cap.
+int64_t MostFramesToKeep(AudioStream& decoder, int frameSize) {
+    int64_t most = kMaxDecodedBytes / frameSize;
+    int64_t sourceMost = decoder.GetMostFrames();
+    return sourceMost >= 0 ? std::min(most, sourceMost) : most;
+}
+
 PcmBytes ReadKnownLength(AudioStream& decoder, int64_t frameCount, int frameSize) {
     PcmBytes bytes(static_cast<size_t>(frameCount * frameSize));
     int64_t framesRead = decoder.Read(bytes.data(), frameCount);
@@ -47,13 +56,26 @@ PcmBytes ReadKnownLength(AudioStream& decoder, int64_t frameCount, int frameSize
     return bytes;
 }
 
-PcmBytes ReadInChunks(AudioStream& decoder, int sampleRate, int frameSize) {
-    const int64_t chunkFrames = int64_t{2} * sampleRate;
+/// Makes room for `byteCount` bytes, growing by half at a time but never past `maxBytes`,
+/// so the buffer stays within what was decoded plus one step.
+void GrowTo(PcmBytes& bytes, size_t byteCount, size_t maxBytes) {
+    if (bytes.capacity() < byteCount) {
+        size_t grown = std::min(maxBytes, bytes.capacity() + bytes.capacity() / 2);
+        bytes.reserve(std::max(byteCount, grown));
+    }
+    bytes.resize(byteCount);
+}
+
+PcmBytes ReadInChunks(AudioStream& decoder, int sampleRate, int frameSize, int64_t mostFrames) {
+    const int64_t chunkFrames =
+        std::max<int64_t>(1, std::min({int64_t{2} * sampleRate, kMaxChunkBytes / frameSize, mostFrames}));
+    const size_t maxBytes = static_cast<size_t>(mostFrames * frameSize);
     PcmBytes bytes;
     int64_t framesRead = 0;
-    while (!decoder.IsAtEnd()) {
-        bytes.resize(static_cast<size_t>((framesRead + chunkFrames) * frameSize));
-        int64_t got = decoder.Read(bytes.data() + framesRead * frameSize, chunkFrames);
+    while (!decoder.IsAtEnd() && framesRead < mostFrames) {
+        int64_t wanted = std::min(chunkFrames, mostFrames - framesRead);
+        GrowTo(bytes, static_cast<size_t>((framesRead + wanted) * frameSize), maxBytes);
+        int64_t got = decoder.Read(bytes.data() + framesRead * frameSize, wanted);
         // A read that yields nothing without reaching the end is an error: stop rather than spin.
         if (got <= 0) break;
         framesRead += got;
@@ -99,15 +121,17 @@ SampleData* Mixer::LoadSound(const std::string& path, const std::string& type) {
 
 SampleData* Mixer::DecodeWholeStream(AudioStream& decoder) {
     const AudioFormat format = decoder.GetFormat();
-    const int frameSize = format.GetFrameSize();
-    if (frameSize <= 0 || format.sampleRate <= 0) {
+    if (!format.IsPlayable()) {
         decoder.Close();
         return nullptr;
     }
+    const int frameSize = format.GetFrameSize();
+    const int64_t mostFrames = MostFramesToKeep(decoder, frameSize);
+    // A length beyond what the source can hold is a lie of its header: read what decodes.
     int64_t length = decoder.GetLength();
-    PcmBytes bytes = length > 0 && length <= kMaxTrustedBytes / frameSize
+    PcmBytes bytes = length > 0 && length <= mostFrames
                          ? ReadKnownLength(decoder, length, frameSize)
-                         : ReadInChunks(decoder, format.sampleRate, frameSize);
+                         : ReadInChunks(decoder, format.sampleRate, frameSize, mostFrames);
     decoder.Close();
     return new SampleData(format, std::move(bytes));
 }

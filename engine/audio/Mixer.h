@@ -26,10 +26,11 @@ public:
 
     /// Decodes a whole "wav" or "ogg" file (type compared case-insensitively) into memory.
     /// Returns data holding one reference for the caller, or null when the file is missing,
-    /// unreadable or of another type.
+    /// unreadable, of another type or of a format the mixer cannot play.
     static SampleData* LoadSound(const std::string& path, const std::string& type);
     /// Reads everything `decoder` has into new sample data, closing it; null when the
-    /// decoder has no readable format.
+    /// decoder's format is not playable (AudioFormat::IsPlayable). Memory is reserved only
+    /// for what the source can hold, and one sound keeps at most 512 MB.
     static SampleData* DecodeWholeStream(AudioStream& decoder);
 
     /// A stopped voice over `data` at volume 1, pitch 1, pan 0; null without data.

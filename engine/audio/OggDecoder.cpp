@@ -9,6 +9,9 @@
 namespace {
 // Far more damaged pages than one read can meet in a real file.
 constexpr int kMaxHolesPerRead = 1000;
+// Every audio packet costs at least a lacing byte and a byte of its own, and yields at most
+// half of the longest block (8192 samples).
+constexpr int64_t kMostFramesPerByte = 4096 / 2;
 
 size_t ReadCallback(void* buffer, size_t size, size_t count, void* source) {
     if (size == 0 || count == 0) return 0;
@@ -78,7 +81,8 @@ bool OggDecoder::OpenVorbis() {
     if (ov_open_callbacks(m_File, &m_Vorbis, nullptr, 0, callbacks) != 0) return false;
     m_VorbisOpen = true;
     vorbis_info* info = ov_info(&m_Vorbis, -1);
-    if (!info || info->channels < 1 || info->channels > 2 || info->rate <= 0) return false;
+    if (!info || info->channels < 1 || info->channels > 2) return false;
+    if (info->rate <= 0 || info->rate > AudioFormat::kMaxSampleRate) return false;
     // A seek failure is not fatal: an unseekable stream starts at its beginning anyway.
     ov_pcm_seek(&m_Vorbis, 0);
     m_Format = AudioFormat{static_cast<int>(info->rate), 16, info->channels};
@@ -130,6 +134,11 @@ int64_t OggDecoder::GetLength() {
     if (!m_VorbisOpen) return -1;
     ogg_int64_t total = ov_pcm_total(&m_Vorbis, -1);
     return total > 0 ? static_cast<int64_t>(total) : -1;
+}
+
+int64_t OggDecoder::GetMostFrames() {
+    int64_t fileBytes = m_File ? m_File->GetLength() : -1;
+    return fileBytes >= 0 ? fileBytes * kMostFramesPerByte : -1;
 }
 
 int64_t OggDecoder::GetPosition() {

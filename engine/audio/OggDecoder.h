@@ -11,7 +11,7 @@ class FileStream;
 class OggDecoder : public AudioStream {
 public:
     /// Opens the Vorbis stream in `file` (holding a reference to it); null when it is not
-    /// Vorbis or has more than two channels.
+    /// Vorbis, has more than two channels or a rate the mixer cannot play.
     static OggDecoder* Open(FileStream* file);
 
     int64_t Read(void* buffer, int64_t frameCount) override;
@@ -19,6 +19,8 @@ public:
     bool Seek(int64_t frame) override;
     /// Total PCM frames, or -1 when the file cannot tell.
     int64_t GetLength() override;
+    /// What the file's bytes can code: a Vorbis packet of two bytes yields 4096 frames at most.
+    int64_t GetMostFrames() override;
     int64_t GetPosition() override;
     void Close() override;
 

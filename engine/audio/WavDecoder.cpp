@@ -7,9 +7,10 @@
 #include "engine/audio/FileStream.h"
 
 namespace {
-// Rates beyond this are not sound a game ships, and would make the mixer read absurd
-// amounts per block.
-constexpr int kMaxSampleRate = 384000;
+// Chunk names that writers of WAV files use; a name of these marks a chunk header for sure.
+constexpr const char* kKnownChunkIds[] = {"fmt ", "data", "LIST", "fact", "cue ", "smpl", "inst", "bext",
+                                          "JUNK", "PAD ", "id3 ", "ID3 ", "iXML", "acid", "plst", "PEAK",
+                                          "DISP", "cart", "umid", "wavl", "slnt", "labl", "note", "ltxt"};
 
 uint32_t ReadLittleEndian(const uint8_t* bytes, int count) {
     uint32_t value = 0;
@@ -27,6 +28,16 @@ bool ReadChunkHeader(FileStream* file, char id[4], uint32_t& size) {
     std::memcpy(id, header, 4);
     size = ReadLittleEndian(header + 4, 4);
     return true;
+}
+
+/// How surely the 8 bytes at `header` start a chunk: 3 a known name, 2 a printable name whose
+/// size fits in the `bytesLeft` after the header, 1 a printable name, 0 anything else.
+int ChunkHeaderLikelihood(const uint8_t* header, int64_t bytesLeft) {
+    for (const char* id : kKnownChunkIds)
+        if (std::memcmp(header, id, 4) == 0) return 3;
+    for (int i = 0; i < 4; ++i)
+        if (header[i] < 0x20 || header[i] > 0x7E) return 0;
+    return ReadLittleEndian(header + 4, 4) <= bytesLeft ? 2 : 1;
 }
 }  // namespace
 
@@ -76,7 +87,23 @@ bool WavDecoder::ReadHeader() {
             return false;
         }
         offset += 8 + static_cast<int64_t>(size);
+        if (size % 2 == 1 && SkipPadByte(offset)) ++offset;
     }
+}
+
+bool WavDecoder::SkipPadByte(int64_t offset) {
+    // A chunk of odd size is followed by a pad byte, but some writers leave it out: the pad
+    // is skipped unless the byte where it would be starts a likelier chunk header than the
+    // byte after it.
+    uint8_t bytes[9];
+    if (m_File->Read(bytes, sizeof bytes) != sizeof bytes) {
+        m_File->Seek(offset);
+        return false;
+    }
+    int64_t bytesLeft = m_File->GetLength() - offset - 8;
+    bool padded = ChunkHeaderLikelihood(bytes + 1, bytesLeft - 1) >= ChunkHeaderLikelihood(bytes, bytesLeft);
+    m_File->Seek(padded ? offset + 1 : offset);
+    return padded;
 }
 
 bool WavDecoder::ReadFormatChunk(uint32_t chunkSize) {
@@ -86,14 +113,11 @@ bool WavDecoder::ReadFormatChunk(uint32_t chunkSize) {
     m_Format.channelCount = static_cast<int>(ReadLittleEndian(fields + 2, 2));
     uint32_t sampleRate = ReadLittleEndian(fields + 4, 4);
     m_Format.sampleRate =
-        sampleRate > static_cast<uint32_t>(kMaxSampleRate) ? 0 : static_cast<int>(sampleRate);
+        sampleRate > static_cast<uint32_t>(AudioFormat::kMaxSampleRate) ? 0 : static_cast<int>(sampleRate);
     m_Format.bitsPerSample = static_cast<int>(ReadLittleEndian(fields + 14, 2));
-    if (!IsFormatReadable()) return false;
+    // A header asking for thousands of channels or odd sample sizes is not sound the mixer plays.
+    if (!m_Format.IsPlayable()) return false;
     return m_File->SeekFrom(static_cast<int64_t>(chunkSize) - 16, SEEK_CUR);
-}
-
-bool WavDecoder::IsFormatReadable() const {
-    return m_Format.sampleRate > 0 && m_Format.GetFrameSize() > 0;
 }
 
 int64_t WavDecoder::Read(void* buffer, int64_t frameCount) {

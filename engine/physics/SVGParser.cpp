@@ -1,9 +1,13 @@
 #include "engine/physics/SVGParser.h"
 
-#include <fstream>
-
 #include "engine/GameEngine.h"
+#include "engine/RegularFile.h"
 #include "engine/platform/Platform.h"
+
+namespace {
+// Outlines are a few hundred kilobytes; a larger file is not one.
+constexpr int64_t kMaxFileBytes = int64_t{64} << 20;
+}  // namespace
 
 SVGParser::SVGParser(MessageSink sink) : m_Sink(std::move(sink)) {}
 
@@ -34,13 +38,17 @@ bool SVGParser::ParseGeometryText(std::string_view text, const std::string& file
 }
 
 bool SVGParser::ReadJoinedLines(const std::string& path, std::string& text) {
-    std::ifstream file(path);
-    if (!file) return false;
-    std::string line;
-    while (std::getline(file, line)) {
+    std::string bytes;
+    if (!RegularFile::ReadAll(path, kMaxFileBytes, bytes)) return false;
+    size_t lineStart = 0;
+    while (lineStart < bytes.size()) {
+        size_t lineEnd = bytes.find('\n', lineStart);
+        if (lineEnd == std::string::npos) lineEnd = bytes.size();
         // Files written on Windows end their lines in CR LF; neither character is kept.
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        text += line;
+        size_t length = lineEnd - lineStart;
+        if (length > 0 && bytes[lineEnd - 1] == '\r') --length;
+        text.append(bytes, lineStart, length);
+        lineStart = lineEnd + 1;
     }
     return true;
 }

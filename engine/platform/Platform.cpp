@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
+#include "engine/RegularFile.h"
+
 bool Platform::CanOpenFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = RegularFile::Open(path, std::numeric_limits<int64_t>::max());
     if (file == nullptr) return false;
     std::fclose(file);
     return true;

@@ -96,7 +96,7 @@ public:
     virtual int64_t GetCounterFrequency() = 0;
     virtual uint32_t GetTickCountMs() = 0;
 
-    /// True when the file exists and opens for reading.
+    /// True when a regular file exists there and opens for reading (never waits on a FIFO).
     virtual bool CanOpenFile(const std::string& path);
     /// The entries of a folder (not "." or ".."), sorted by name; empty when it cannot be read.
     virtual std::vector<DirectoryEntry> ListDirectory(const std::string& path);

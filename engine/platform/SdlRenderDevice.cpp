@@ -8,7 +8,9 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/RegularFile.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/PictureDecoder.h"
 #include "engine/platform/PolygonTriangulator.h"
 #include "engine/platform/TextLayout.h"
 #include "engine/platform/TtfDeviceFont.h"
@@ -16,6 +18,8 @@
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
+// Far more than the largest picture the game takes (PictureDecoder's limits) needs.
+constexpr int64_t kMaxPictureFileBytes = int64_t{256} << 20;
 // Direct2D's default miter limit: sharper corners are cut off at this many half-widths.
 constexpr double kMiterLimit = 10.0;
 // SDL 2.26's software rasteriser overflows on large textured triangles; quads are cut so
@@ -571,11 +575,9 @@ double SdlRenderDevice::CaretPosition(const std::string& utf8, DeviceFont& devic
 }
 
 SDL_Texture* SdlRenderDevice::LoadTexture(const std::string& path, int& width, int& height) {
-    SDL_Surface* decoded = IMG_Load(path.c_str());
-    if (decoded == nullptr) return nullptr;
-    // Straight alpha drawn with SDL's blend mode gives what premultiplied pixels give.
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
+    std::string bytes;
+    if (!RegularFile::ReadAll(path, kMaxPictureFileBytes, bytes)) return nullptr;
+    SDL_Surface* converted = PictureDecoder::Decode(bytes);
     if (converted == nullptr) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_Impl->renderer, converted);
     if (texture) {

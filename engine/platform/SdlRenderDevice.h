@@ -77,7 +77,7 @@ public:
     /// The x offset after the first `characterCount` characters on one line.
     double CaretPosition(const std::string& utf8, DeviceFont& font, int characterCount);
 
-    /// Decodes a PNG (or other image SDL_image reads) into a texture; null on failure.
+    /// Decodes a PNG file (a regular file, see PictureDecoder) into a texture; null on failure.
     SDL_Texture* LoadTexture(const std::string& path, int& width, int& height);
     /// A transparent texture that can also be drawn into (for CopyFromScreen).
     SDL_Texture* CreateBlankTexture(int width, int height);

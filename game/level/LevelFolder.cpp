@@ -38,5 +38,10 @@ int LevelFolder::ReadHighScore() const {
 }
 
 bool LevelFolder::WriteHighScore(int score) const {
-    return IsUsable() && TextFile::Replace(SystemPath("highScore.txt"), String(score).ToNarrow());
+    if (!IsUsable()) return false;
+    // Read again just before writing: the best may have come from another copy of the game.
+    std::string line;
+    if (TextFile::ReadFirstLine(SystemPath("highScore.txt"), line) && NumberText::ToInt(line) >= score)
+        return true;
+    return TextFile::Replace(SystemPath("highScore.txt"), String(score).ToNarrow());
 }

@@ -26,7 +26,9 @@ public:
     String ReadNextLevel() const;
     /// The best total of "highScore.txt"; 0 when the file is missing or holds no integer.
     int ReadHighScore() const;
-    /// Replaces "highScore.txt" with the decimal score, without a line break.
+    /// Replaces "highScore.txt" with the decimal score, without a line break, unless the file
+    /// now holds a score at least as high (another copy of the game saved a better one since
+    /// this level read it): then it is kept and the result is true. False when writing fails.
     bool WriteHighScore(int score) const;
 
 private:

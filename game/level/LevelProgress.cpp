@@ -16,7 +16,12 @@ int LevelProgress::ReadMaxLevel() {
 }
 
 bool LevelProgress::WriteMaxLevel(const String& text) {
-    return TextFile::Replace(kMaxLevelPath, text.ToUtf8());
+    // Read again just before writing: progress may have come from another copy of the game.
+    std::string line;
+    std::string narrow = text.ToUtf8();
+    if (TextFile::ReadFirstLine(kMaxLevelPath, line) && NumberText::ToInt(line) >= NumberText::ToInt(narrow))
+        return true;
+    return TextFile::Replace(kMaxLevelPath, narrow);
 }
 
 int LevelProgress::ReadAllLevels() {

@@ -1,12 +1,12 @@
 #include "game/screens/Korvel.h"
 
-#include <fstream>
 #include <string>
 
 #include "engine/GameEngine.h"
 #include "engine/Keys.h"
 #include "engine/Sound.h"
 #include "engine/StateHash.h"
+#include "game/level/TextFile.h"
 #include "game/screens/Intro.h"
 #include "game/screens/LevelBrowser.h"
 #include "game/screens/LevelManager.h"
@@ -36,10 +36,12 @@ enum HashedScreen {
     kLevelBrowserScreen = 4,
     kIntroScreen = 5
 };
+// A welcome is a few lines; a larger file is not echoed.
+constexpr size_t kMaxWelcomeBytes = 64u << 10;
 }  // namespace
 
-Korvel::Korvel() = default;
-Korvel::Korvel(const String& startLevel) : m_StartLevel(startLevel) {}
+Korvel::Korvel() : m_SettingsFile(kSettingsFile) {}
+Korvel::Korvel(const String& startLevel) : m_SettingsFile(kSettingsFile), m_StartLevel(startLevel) {}
 Korvel::~Korvel() = default;
 
 void Korvel::Initialize(GameSettings& settings) {
@@ -54,7 +56,7 @@ void Korvel::Initialize(GameSettings& settings) {
 
 void Korvel::ReadSettingsFile() {
     // A missing file or line counts as off: music muted, effects muted, AZERTY keys.
-    SettingsFile::ApplyToEngine(SettingsFile::Read(kSettingsFile));
+    SettingsFile::ApplyToEngine(m_SettingsFile.Load());
 }
 
 void Korvel::Start() {
@@ -71,13 +73,11 @@ void Korvel::Start() {
 }
 
 void Korvel::EchoWelcomeText() {
-    std::ifstream in(kWelcomeFile);
-    std::string line;
+    // Only a regular file of a sane size: a FIFO or a device would stall or flood the console.
+    std::string text;
+    if (!TextFile::ReadAll(kWelcomeFile, text, kMaxWelcomeBytes)) return;
     GameEngine* engine = GameEngine::GetSingleton();
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        engine->Print(line + "\n");
-    }
+    for (const std::string& line : TextFile::SplitLines(text)) engine->Print(line + "\n");
 }
 
 void Korvel::End() {
@@ -158,7 +158,7 @@ void Korvel::ActOnMainMenuEntry() {
             if (m_MenuSong) m_MenuSong->Stop();
             break;
         case kOptionsEntry:
-            m_Options = std::make_unique<Options>(m_MenuSong.get());
+            m_Options = std::make_unique<Options>(m_MenuSong.get(), &m_SettingsFile);
             m_MainMenu.reset();
             break;
         case kQuitEntry:
@@ -198,7 +198,7 @@ void Korvel::TickIntro(double deltaTime) {
     if (!m_Intro->finished) return;
     // The options screen carries the credits after the ending; the opening leads into level one.
     if (m_Intro->isEnding)
-        m_Options = std::make_unique<Options>(m_MenuSong.get());
+        m_Options = std::make_unique<Options>(m_MenuSong.get(), &m_SettingsFile);
     else
         StartLevelPlay(String(kFirstLevel));
     m_Intro.reset();

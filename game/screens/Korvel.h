@@ -3,6 +3,7 @@
 
 #include "engine/AbstractGame.h"
 #include "engine/String.h"
+#include "game/screens/SettingsFile.h"
 
 class Intro;
 class LevelBrowser;
@@ -49,6 +50,8 @@ private:
     void TickLevelPlay(double deltaTime);
     void TickIntro(double deltaTime);
 
+    // Before the screens: the options screen saves through it when it is destroyed.
+    SettingsFile m_SettingsFile;
     std::unique_ptr<LevelManager> m_LevelPlay;
     std::unique_ptr<LevelBrowser> m_LevelBrowser;
     std::unique_ptr<Intro> m_Intro;

@@ -18,7 +18,12 @@ GameEngine* Engine() {
 }
 }  // namespace
 
-Options::Options(Sound* song) : menuSong(song) {
+Options::Options(Sound* song, SettingsFile* settingsFile)
+    : menuSong(song), m_OpenedWith(SettingsFile::FromEngine()), m_SettingsFile(settingsFile) {
+    if (m_SettingsFile == nullptr) {
+        m_OwnSettingsFile = std::make_unique<SettingsFile>(kSettingsPath);
+        m_SettingsFile = m_OwnSettingsFile.get();
+    }
     vignettePicture = std::make_unique<Bitmap>(String("Resources/Menu/vignette_2.png"));
     glarePicture = std::make_unique<Bitmap>(String("Resources/Menu/glare.png"));
     blobPicture = std::make_unique<Bitmap>(String("Resources/Menu/50.png"));
@@ -29,7 +34,7 @@ Options::Options(Sound* song) : menuSong(song) {
 }
 
 Options::~Options() {
-    SettingsFile::Write(kSettingsPath, SettingsFile::FromEngine());
+    m_SettingsFile->Save(m_OpenedWith, SettingsFile::FromEngine());
 }
 
 void Options::Tick(double step) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "game/screens/SettingsFile.h"
+
 class Bitmap;
 class Sound;
 
@@ -10,9 +12,10 @@ class Sound;
 class Options {
 public:
     /// Loads the pictures and, unless the music is muted, plays `menuSong` (not owned;
-    /// may be null).
-    explicit Options(Sound* menuSong);
-    /// Writes "./Resources/settings.txt" from the current flags.
+    /// may be null). The settings are saved through `settingsFile` (not owned; the shell's,
+    /// which reports a failure with a box only once), or "./Resources/settings.txt" when null.
+    explicit Options(Sound* menuSong, SettingsFile* settingsFile = nullptr);
+    /// Saves the switches changed since opening into the settings file (SettingsFile::Save).
     virtual ~Options();
     Options(const Options&) = delete;
     Options& operator=(const Options&) = delete;
@@ -44,4 +47,8 @@ private:
     double time = 0.0;
     Sound* menuSong = nullptr;
     int selectedItem = 0;
+    /// The flags when the screen opened: what the saved file keeps unless switched here.
+    SettingsFile::Flags m_OpenedWith;
+    SettingsFile* m_SettingsFile = nullptr;
+    std::unique_ptr<SettingsFile> m_OwnSettingsFile;
 };

@@ -1,27 +1,66 @@
 #include "game/screens/SettingsFile.h"
 
-#include <fstream>
+#include <utility>
+#include <vector>
 
 #include "engine/GameEngine.h"
 #include "game/level/TextFile.h"
 
 namespace {
-// A line that cannot be read is empty; a file carried over from Windows keeps its CR.
-std::string ReadLine(std::istream& in) {
-    std::string line;
-    if (!std::getline(in, line)) return {};
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+void PrintLine(const std::string& text) {
+    GameEngine::GetSingleton()->Print(text + "\n");
 }
 }  // namespace
 
-SettingsFile::Flags SettingsFile::Read(const std::string& path) {
-    std::ifstream file(path);
-    Flags flags;
-    flags.musicMuted = ReadLine(file) != "music";
-    flags.soundEffectsMuted = ReadLine(file) != "fx";
-    flags.azertyLayout = ReadLine(file) != "qwerty";
+SettingsFile::SettingsFile(std::string path) : m_Path(std::move(path)) {}
+
+SettingsFile::Flags SettingsFile::Load() const {
+    RegularFile::Problem problem = RegularFile::Problem::None;
+    Flags flags = Read(m_Path, &problem);
+    if (problem != RegularFile::Problem::None && problem != RegularFile::Problem::Missing) {
+        PrintLine(m_Path + " is " + RegularFile::Describe(problem) +
+                  ": the game runs with the default settings and leaves the file as it is.");
+    }
     return flags;
+}
+
+bool SettingsFile::Save(const Flags& base, const Flags& current) {
+    RegularFile::Problem problem = RegularFile::Problem::None;
+    Flags onDisk = Read(m_Path, &problem);
+    Flags merged = current;
+    if (problem == RegularFile::Problem::None) {
+        merged = Merge(onDisk, base, current);
+    } else if (problem != RegularFile::Problem::Missing) {
+        ReportSaveFailure(m_Path + " is " + RegularFile::Describe(problem) +
+                          ": the settings were not saved and the file is left as it is.");
+        return false;
+    }
+    std::string reason;
+    if (!Write(m_Path, merged, &reason)) {
+        ReportSaveFailure(m_Path + " could not be saved (" + reason +
+                          "): the changed settings last until the game ends.");
+        return false;
+    }
+    if (merged != current) {
+        PrintLine(m_Path + " was changed by another copy of the game: its other settings are kept.");
+    }
+    return true;
+}
+
+void SettingsFile::ReportSaveFailure(const std::string& text) {
+    PrintLine(text);
+    if (m_FailureShown) return;
+    m_FailureShown = true;
+    GameEngine::GetSingleton()->ShowWarning(String(text.c_str()));
+}
+
+SettingsFile::Flags SettingsFile::Read(const std::string& path, RegularFile::Problem* problem) {
+    std::string text;
+    // A file that cannot be read gives three empty lines, as a missing one does.
+    TextFile::ReadAll(path, text, kMaxFileBytes, problem);
+    std::vector<std::string> lines = TextFile::SplitLines(text);
+    lines.resize(3);  // a line that is not there is empty
+    return Flags{lines[0] != "music", lines[1] != "fx", lines[2] != "qwerty"};
 }
 
 std::string SettingsFile::Format(const Flags& flags) {
@@ -35,9 +74,18 @@ std::string SettingsFile::Format(const Flags& flags) {
     return text;
 }
 
-bool SettingsFile::Write(const std::string& path, const Flags& flags) {
+bool SettingsFile::Write(const std::string& path, const Flags& flags, std::string* reason) {
     // Truncating the real file first would lose every setting if the write failed half way.
-    return TextFile::Replace(path, Format(flags));
+    return TextFile::Replace(path, Format(flags), reason);
+}
+
+SettingsFile::Flags SettingsFile::Merge(const Flags& onDisk, const Flags& base, const Flags& current) {
+    Flags merged = onDisk;
+    if (current.musicMuted != base.musicMuted) merged.musicMuted = current.musicMuted;
+    if (current.soundEffectsMuted != base.soundEffectsMuted)
+        merged.soundEffectsMuted = current.soundEffectsMuted;
+    if (current.azertyLayout != base.azertyLayout) merged.azertyLayout = current.azertyLayout;
+    return merged;
 }
 
 SettingsFile::Flags SettingsFile::FromEngine() {

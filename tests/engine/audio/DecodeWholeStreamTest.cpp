@@ -30,11 +30,15 @@ public:
     bool IsAtEnd() override { return m_AtEnd; }
     bool Seek(int64_t) override { return false; }
     int64_t GetLength() override { return m_ReportedLength; }
+    int64_t GetMostFrames() override { return m_MostFrames; }
     int64_t GetPosition() override { return m_Position; }
     void Close() override { m_Closed = true; }
+    void SetFormat(const AudioFormat& format) { m_Format = format; }
 
     /// From this read on, reads return nothing without reaching the end (a decoding error).
     int64_t m_FailAfter = -1;
+    /// What the stream says its source can hold; -1 for no bound.
+    int64_t m_MostFrames = -1;
     std::vector<int64_t> m_Requests;
     bool m_Closed = false;
 
@@ -100,4 +104,39 @@ TEST(DecodeWholeStream, ReadErrorEndsTheDecodingInsteadOfLooping) {
     EXPECT_EQ(stream.m_Requests.size(), 3u);
     EXPECT_EQ(data->GetFrameCount(), 4000);
     stream.Release();
+}
+
+TEST(DecodeWholeStream, LengthBeyondWhatTheSourceHoldsIsReadInChunksWithinIt) {
+    ScriptedStream stream(1000, 4500, 1000000);
+    stream.m_MostFrames = 5000;
+    SampleDataRef data(Mixer::DecodeWholeStream(stream));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(stream.m_Requests, (std::vector<int64_t>{2000, 2000, 1000}));
+    EXPECT_EQ(data->GetFrameCount(), 4500);
+    EXPECT_TRUE(HoldsCountingPattern(*data));
+    stream.Release();
+}
+
+TEST(DecodeWholeStream, SourceThatHoldsNothingReservesNoChunk) {
+    // A header-only file at a high rate: two seconds of its frames used to be reserved first.
+    ScriptedStream stream(384000, 0, 0);
+    stream.m_MostFrames = 0;
+    SampleDataRef data(Mixer::DecodeWholeStream(stream));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetFrameCount(), 0);
+    EXPECT_TRUE(stream.m_Requests.empty());
+    stream.Release();
+}
+
+TEST(DecodeWholeStream, UnplayableFormatsGiveNoData) {
+    for (AudioFormat format : {AudioFormat{44100, 16, 65535}, AudioFormat{2147483647, 16, 2},
+                               AudioFormat{44100, 65535, 2}, AudioFormat{44100, 16, 0}}) {
+        ScriptedStream stream(format.sampleRate, 100, 100);
+        stream.SetFormat(format);
+        EXPECT_EQ(Mixer::DecodeWholeStream(stream), nullptr)
+            << format.channelCount << " " << format.bitsPerSample;
+        EXPECT_TRUE(stream.m_Closed);
+        EXPECT_TRUE(stream.m_Requests.empty());
+        stream.Release();
+    }
 }

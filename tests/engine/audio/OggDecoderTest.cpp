@@ -2,16 +2,17 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "OggWriter.h"
 #include "SampleDataRef.h"
-#include "support/TempFolder.h"
 #include "WavBuilder.h"
 #include "engine/audio/FileStream.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/OggDecoder.h"
+#include "support/TempFolder.h"
 
 namespace {
 // A 440 Hz tone on the left, 660 Hz on the right, at half scale.
@@ -27,6 +28,44 @@ std::vector<float> Tone(int channels, int sampleRate, int frames) {
 std::vector<uint8_t> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The page CRC of the Ogg framing: polynomial 0x04C11DB7, no reflection, over the whole
+// page with its checksum field zeroed.
+uint32_t OggPageCrc(const uint8_t* page, size_t size) {
+    uint32_t crc = 0;
+    for (size_t i = 0; i < size; ++i) {
+        uint8_t byte = (i >= 22 && i < 26) ? 0 : page[i];
+        crc ^= static_cast<uint32_t>(byte) << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+struct OggPage {
+    size_t start, headerSize, size;
+};
+
+std::vector<OggPage> PagesOf(const std::vector<uint8_t>& bytes) {
+    std::vector<OggPage> pages;
+    for (size_t at = 0; at + 27 <= bytes.size() && std::memcmp(&bytes[at], "OggS", 4) == 0;) {
+        size_t segments = bytes[at + 26];
+        size_t headerSize = 27 + segments, bodySize = 0;
+        for (size_t i = 0; i < segments; ++i) bodySize += bytes[at + 27 + i];
+        pages.push_back({at, headerSize, headerSize + bodySize});
+        at += headerSize + bodySize;
+    }
+    return pages;
+}
+
+void PutLittleEndian(std::vector<uint8_t>& bytes, size_t at, uint64_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+/// Gives the page its checksum back after a test changed it.
+void Reseal(std::vector<uint8_t>& bytes, const OggPage& page) {
+    PutLittleEndian(bytes, page.start + 22, 0, 4);
+    PutLittleEndian(bytes, page.start + 22, OggPageCrc(&bytes[page.start], page.size), 4);
 }
 
 class OggDecoderTest : public ::testing::Test {
@@ -113,6 +152,43 @@ TEST_F(OggDecoderTest, TruncatedFilesLoadWhatIsThereOrNothing) {
         EXPECT_GE(data->GetFrameCount(), cut.keptAtLeast * total) << cut.keep;
         EXPECT_EQ(data->GetSize(), data->GetFrameCount() * 4) << cut.keep;
     }
+}
+
+TEST_F(OggDecoderTest, RatesTheMixerCannotPlayLoadNothing) {
+    std::vector<uint8_t> whole = ReadFile(Encode("rate.ogg", 2, 44100, 4410));
+    std::vector<OggPage> pages = PagesOf(whole);
+    ASSERT_GE(pages.size(), 2u);
+    struct RateCase {
+        uint32_t claimedRate;
+        bool loads;
+    };
+    // The identification header: packet type, "vorbis", version (4), channels (1), rate (4).
+    const size_t rateAt = pages[0].start + pages[0].headerSize + 12;
+    for (RateCase rate : {RateCase{384000, true}, RateCase{384001, false}, RateCase{2147483647, false}}) {
+        std::vector<uint8_t> bytes = whole;
+        PutLittleEndian(bytes, rateAt, rate.claimedRate, 4);
+        Reseal(bytes, pages[0]);
+        std::string path = m_Folder.File("patched.ogg");
+        ASSERT_TRUE(WavBuilder::WriteFile(path, bytes));
+        SampleDataRef data(Mixer::LoadSound(path, "ogg"));
+        ASSERT_EQ(data != nullptr, rate.loads) << rate.claimedRate;
+        if (data) {
+            EXPECT_EQ(data->GetSampleRate(), static_cast<int>(rate.claimedRate));
+            EXPECT_EQ(data->GetFrameCount(), 4410);
+        }
+    }
+}
+
+TEST_F(OggDecoderTest, MostFramesFollowFromTheFileSize) {
+    std::string path = Encode("bound.ogg", 2, 44100, 44100);
+    FileStream* file = FileStream::Open(path);
+    ASSERT_TRUE(file);
+    OggDecoder* decoder = OggDecoder::Open(file);
+    file->Release();
+    ASSERT_TRUE(decoder);
+    EXPECT_EQ(decoder->GetMostFrames(), static_cast<int64_t>(std::filesystem::file_size(path)) * 2048);
+    EXPECT_LE(decoder->GetLength(), decoder->GetMostFrames());
+    decoder->Release();
 }
 
 TEST_F(OggDecoderTest, CorruptAudioPagesDecodeWhatSurvives) {

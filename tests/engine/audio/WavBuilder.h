@@ -47,6 +47,11 @@ public:
         m_Bytes.insert(m_Bytes.end(), size, 0x55);
         return *this;
     }
+    /// One byte, as the pad after a chunk of odd size.
+    WavBuilder& Pad(uint8_t value = 0) {
+        m_Bytes.push_back(value);
+        return *this;
+    }
     /// Drops the last `count` bytes, as a file cut off during copying would.
     WavBuilder& Truncate(size_t count) {
         m_Bytes.resize(count > m_Bytes.size() ? 0 : m_Bytes.size() - count);

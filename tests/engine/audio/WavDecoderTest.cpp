@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "SampleDataRef.h"
-#include "support/TempFolder.h"
 #include "WavBuilder.h"
 #include "engine/audio/FileStream.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SampleData.h"
 #include "engine/audio/WavDecoder.h"
+#include "support/TempFolder.h"
 
 namespace {
 class WavDecoderTest : public ::testing::Test {
@@ -127,8 +127,70 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenWav{"ZeroChannels", WavBuilder().Riff().Format(0, 44100, 16).Data16(kRamp)},
                       BrokenWav{"ZeroBits", WavBuilder().Riff().Format(1, 44100, 0).Data16(kRamp)},
                       BrokenWav{"ZeroRate", WavBuilder().Riff().Format(1, 0, 16).Data16(kRamp)},
-                      BrokenWav{"AbsurdRate", WavBuilder().Riff().Format(1, 2000000000, 16).Data16(kRamp)}),
+                      BrokenWav{"AbsurdRate", WavBuilder().Riff().Format(1, 2000000000, 16).Data16(kRamp)},
+                      BrokenWav{"SixtyFiveThousandChannels",
+                                WavBuilder().Riff().Format(65535, 44100, 16).Data16({}, 0xFFFFFFFF)},
+                      BrokenWav{"NineChannels", WavBuilder().Riff().Format(9, 44100, 16).Data16(kRamp)},
+                      BrokenWav{"AbsurdBits", WavBuilder().Riff().Format(2, 44100, 65535).Data16(kRamp)},
+                      BrokenWav{"TwelveBits", WavBuilder().Riff().Format(1, 44100, 12).Data16(kRamp)},
+                      BrokenWav{"BitsBeyondDouble", WavBuilder().Riff().Format(1, 44100, 72).Data16(kRamp)}),
     [](const ::testing::TestParamInfo<BrokenWav>& info) { return std::string(info.param.name); });
+
+TEST_F(WavDecoderTest, HeaderOnlyFileAskingForAllChannelsLoadsNothingAndReservesNothing) {
+    // 44 bytes whose header claims 65535 channels and a 4 GB data chunk: decoding used to
+    // reserve two seconds of such frames (11 GB) before reading anything.
+    WavBuilder wav = WavBuilder().Riff().Format(65535, 44100, 16).Data16({}, 0xFFFFFFFF);
+    ASSERT_EQ(wav.Bytes().size(), 44u);
+    EXPECT_FALSE(Load(wav));
+    // The widest layout still loads, with only the frames the file holds.
+    SampleDataRef wide = Load(WavBuilder().Riff().Format(8, 44100, 16).Data16({}, 0xFFFFFFFF));
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->GetFrameCount(), 0);
+    EXPECT_EQ(wide->GetSize(), 0);
+}
+
+struct OddChunkCase {
+    const char* name;
+    WavBuilder wav;
+    int sampleRate;
+};
+
+void PrintTo(const OddChunkCase& oddChunk, std::ostream* out) {
+    *out << oddChunk.name;
+}
+
+class OddChunkTest : public WavDecoderTest, public ::testing::WithParamInterface<OddChunkCase> {};
+
+TEST_P(OddChunkTest, LoadsTheSamplesAfterIt) {
+    SampleDataRef data = Load(GetParam().wav);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetSampleRate(), GetParam().sampleRate);
+    EXPECT_EQ(SamplesOf(*data), kRamp);
+}
+
+// Odd chunks are followed by a pad byte; files whose writer left it out load as before.
+INSTANTIATE_TEST_SUITE_P(
+    WavDecoder, OddChunkTest,
+    ::testing::Values(
+        OddChunkCase{"PaddedListBeforeData",
+                     WavBuilder().Riff().Format(1, 22050, 16).Chunk("LIST", 7).Pad().Data16(kRamp), 22050},
+        OddChunkCase{"PaddedListBeforeFormat",
+                     WavBuilder().Riff().Chunk("LIST", 5).Pad().Format(1, 22050, 16).Data16(kRamp), 22050},
+        OddChunkCase{"PaddedLongFormat", WavBuilder().Riff().Format(1, 8000, 16, 17).Pad().Data16(kRamp),
+                     8000},
+        OddChunkCase{
+            "PaddedUnknownChunkWithPrintablePad",
+            WavBuilder().Riff().Format(1, 22050, 16).Chunk("abcd", 3).Pad('x').Chunk("wxyz", 2).Data16(kRamp),
+            22050},
+        OddChunkCase{"UnpaddedListBeforeData",
+                     WavBuilder().Riff().Format(1, 22050, 16).Chunk("LIST", 7).Data16(kRamp), 22050},
+        OddChunkCase{"UnpaddedListBeforeFormat",
+                     WavBuilder().Riff().Chunk("LIST", 5).Format(1, 22050, 16).Data16(kRamp), 22050},
+        OddChunkCase{"UnpaddedLongFormat", WavBuilder().Riff().Format(1, 8000, 16, 17).Data16(kRamp), 8000},
+        OddChunkCase{"UnpaddedUnknownChunkBeforeData",
+                     WavBuilder().Riff().Format(1, 22050, 16).Chunk("abcd", 3).Chunk("wxyz", 2).Data16(kRamp),
+                     22050}),
+    [](const ::testing::TestParamInfo<OddChunkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WavDecoderTest, MissingFileOrFolderLoadsNothing) {
     EXPECT_FALSE(Mixer::LoadSound(m_Folder.File("nowhere.wav"), "wav"));

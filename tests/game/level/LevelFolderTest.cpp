@@ -82,6 +82,14 @@ TEST_F(LevelFolderTest, HighScoreIsWrittenWithoutALineBreak) {
     EXPECT_EQ(scratch.ListFolder("Levels/3"), "highScore.txt");
 }
 
+TEST_F(LevelFolderTest, ABetterScoreSavedByAnotherCopyIsKept) {
+    scratch.Write("Levels/3/highScore.txt", "5000");
+    EXPECT_TRUE(level.WriteHighScore(3000));
+    EXPECT_EQ(scratch.Read("Levels/3/highScore.txt"), "5000");
+    EXPECT_TRUE(level.WriteHighScore(5001));
+    EXPECT_EQ(scratch.Read("Levels/3/highScore.txt"), "5001");
+}
+
 TEST_F(LevelFolderTest, HighScoreOfAMissingFolderIsNotWritten) {
     EXPECT_FALSE(level.WriteHighScore(10));
     EXPECT_FALSE(scratch.Exists("Levels"));

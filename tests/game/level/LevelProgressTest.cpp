@@ -34,6 +34,14 @@ TEST_F(LevelProgressTest, MaxLevelIsReplacedByExactlyTheText) {
     EXPECT_EQ(scratch.ListFolder("Resources"), "maxlevel.txt");
 }
 
+TEST_F(LevelProgressTest, ProgressAnotherCopyMadeIsKept) {
+    scratch.Write("Resources/maxlevel.txt", "6");
+    EXPECT_TRUE(LevelProgress::WriteMaxLevel(String("4")));
+    EXPECT_EQ(scratch.Read("Resources/maxlevel.txt"), "6");
+    EXPECT_TRUE(LevelProgress::WriteMaxLevel(String("9")));
+    EXPECT_EQ(scratch.Read("Resources/maxlevel.txt"), "9");
+}
+
 TEST_F(LevelProgressTest, MaxLevelWithoutAResourcesFolderIsNotWritten) {
     EXPECT_FALSE(LevelProgress::WriteMaxLevel(String("9")));
     EXPECT_FALSE(scratch.Exists("Resources"));

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cmath>
-#include <csignal>
 #include <numbers>
 #include <random>
 
@@ -10,6 +8,7 @@
 #include "ScratchFolder.h"
 #include "game/level/ObjectFileReader.h"
 #include "game/level/ObjectFileWriter.h"
+#include "support/FileSizeLimit.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -143,16 +142,12 @@ TEST_F(ObjectFileSaveTest, AFailedWriteKeepsTheOldFileWhole) {
     std::string old = ObjectFileWriter::Compose(true, records);
     scratch.Write("Levels/5/levelData.txt", old);
     std::vector<ObjectRecord> many(500, records[0]);
-    // The file size limit makes the write fail part way, as a full disk would.
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    bool saved = ObjectFileWriter::Save(String("5"), false, many);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    bool saved = false;
+    {
+        // The file size limit makes the write fail part way, as a full disk would.
+        FileSizeLimit limit(4096);
+        saved = ObjectFileWriter::Save(String("5"), false, many);
+    }
 
     EXPECT_FALSE(saved);
     ExpectOneBox(kFailed);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "MenuTestFolder.h"
@@ -134,4 +137,33 @@ TEST_F(ShellFixture, TheStateHashFollowsTheScreenItsEntryAndTheFlags) {
     EXPECT_NE(onOptions, onOptionsEntry);
     engine.m_AzertyLayout = !engine.m_AzertyLayout;
     EXPECT_NE(engine.ComputeStateHash(), onOptions);
+}
+
+TEST(ShellWelcomeTest, OnlyARegularFileOfASaneSizeIsEchoed) {
+    struct WelcomeCase {
+        const char* name;
+        std::function<void(const MenuTestFolder&)> make;
+    };
+    const WelcomeCase cases[] = {
+        {"fifo", [](const MenuTestFolder& f) { mkfifo(f.ResourcePath("welcome.txt").c_str(), 0600); }},
+        {"urandom",
+         [](const MenuTestFolder& f) {
+             std::filesystem::create_symlink("/dev/urandom", f.ResourcePath("welcome.txt"));
+         }},
+        {"zero",
+         [](const MenuTestFolder& f) {
+             std::filesystem::create_symlink("/dev/zero", f.ResourcePath("welcome.txt"));
+         }},
+        {"huge",
+         [](const MenuTestFolder& f) { f.WriteResource("welcome.txt", std::string(1 << 20, 'w') + "\n"); }},
+    };
+    for (const WelcomeCase& c : cases) {
+        MenuTestFolder folder;
+        folder.WriteResource("settings.txt", "music\nfx\nqwerty\n");
+        c.make(folder);
+        Korvel* game = new Korvel();
+        HeadlessEngine headless(game);  // a FIFO would block here for ever, /dev/zero eat the memory
+        EXPECT_NE(game->GetMainMenu(), nullptr) << c.name;
+        EXPECT_LT(headless.Log().size(), 4096u) << c.name;
+    }
 }

@@ -15,6 +15,7 @@
 #include "engine/Sound.h"
 #include "game/screens/Options.h"
 #include "game/screens/SettingsFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -183,11 +184,11 @@ TEST(SettingsFileTest, ReadingComparesWholeLinesExactly) {
 TEST(SettingsFileTest, AFailedWriteKeepsTheOldFile) {
     MenuTestFolder folder;
     folder.WriteResource("settings.txt", "music\nfx\nqwerty\n");
-    // A folder holding a file where the new file would go makes the write fail before the
-    // old file is touched.
-    std::filesystem::create_directory(folder.ResourcePath("settings.txt.tmp"));
-    folder.WriteResource("settings.txt.tmp/blocker", "x");
-    EXPECT_FALSE(SettingsFile::Write("./Resources/settings.txt", {true, true, true}));
+    {
+        // No byte fits on the disk: the new file cannot be written, the old one is not touched.
+        FileSizeLimit full(0);
+        EXPECT_FALSE(SettingsFile::Write("./Resources/settings.txt", {true, true, true}));
+    }
     EXPECT_EQ(folder.ReadResource("settings.txt"), "music\nfx\nqwerty\n");
     EXPECT_FALSE(SettingsFile::Write("./NoSuchFolder/settings.txt", {true, true, true}));
 }
