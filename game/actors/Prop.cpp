@@ -88,7 +88,7 @@ void Prop::SetBitmap(Bitmap* bitmap) {
     m_Sprite = bitmap;
 }
 void Prop::SetExplosions(ExplosionRequests*) {}
-void Prop::ReceiveEnemies(const std::vector<Enemy*>&) {}
+void Prop::ReceiveEnemies(const std::vector<LevelEnemy*>&) {}
 
 Vector2d Prop::BodyCentre() const {
     return m_Body->GetPosition();

@@ -14,8 +14,7 @@ class PhysicsActor;
 class Player;
 class StateHash;
 class ExplosionRequests;
-// The level's enemies (a later actor kind); grenades receive the list to scare them away.
-class Enemy;
+class LevelEnemy;
 
 /// Base of every loose object of a level: owns its body (whose contact listener it is),
 /// draws its sprite, returns to where it was placed on a restart, and carries out the grab
@@ -44,8 +43,8 @@ public:
     virtual void SetBitmap(Bitmap* bitmap);
     /// Where a barrel asks for its blast (not owned; may be null).
     virtual void SetExplosions(ExplosionRequests* explosions);
-    /// The level's current enemies (grenades push them away).
-    virtual void ReceiveEnemies(const std::vector<Enemy*>& enemies);
+    /// The level's current enemies, not owned (grenades push them away).
+    virtual void ReceiveEnemies(const std::vector<LevelEnemy*>& enemies);
     /// Adds the prop's game state (charges, timers, whether held) to a replay's hash.
     virtual void AddStateToHash(StateHash& hash) const;
 

@@ -1,5 +1,6 @@
 #include "game/level/LevelActorFactory.h"
 
+#include "game/actors/Enemy.h"
 #include "game/level/LevelAntlion.h"
 #include "game/level/LevelEffects.h"
 #include "game/level/LevelEnemy.h"
@@ -15,6 +16,10 @@ public:
     void Paint() override {}
     void Clear() override {}
     void AddRagdoll(int, int, const Vector2d&, const Vector2d&, double) override {}
+    void AddGrabbableRagdoll(int, int, Player*, PhysicsActor*, const Vector2d&, const Vector2d&,
+                             double) override {}
+    void AddCasing(double, double) override {}
+    void AddBulletHit(const Vector2d&, const Vector2d&) override {}
     void AddStateToHash(StateHash&) const override {}
 };
 
@@ -22,7 +27,9 @@ public:
 class NoExplosions : public LevelExplosions {
 public:
     void AddExplosion(double, double) override {}
-    void Tick(const std::vector<std::unique_ptr<Prop>>&, const std::vector<std::unique_ptr<LevelEnemy>>&) override {}
+    void Tick(const std::vector<std::unique_ptr<Prop>>&,
+              const std::vector<std::unique_ptr<LevelEnemy>>&) override {}
+    void ThrowGrenade(PhysicsActor*, Player*, const Vector2d&, const Vector2d&) override {}
     double ShakeAt(const Vector2d&) const override { return 0.0; }
     void PaintScorchMarks() override {}
     void Paint() override {}
@@ -44,15 +51,20 @@ std::unique_ptr<LevelExplosions> LevelActorFactory::CreateExplosions(PhysicsActo
     return std::make_unique<NoExplosions>();
 }
 
-std::unique_ptr<LevelEnemy> LevelActorFactory::CreateEnemy(const EnemySpawn&) { return nullptr; }
+std::unique_ptr<LevelEnemy> LevelActorFactory::CreateEnemy(const EnemySpawn& spawn) {
+    if (spawn.kind < 0 || spawn.kind >= Enemy::kKindCount) return nullptr;
+    return std::make_unique<Enemy>(spawn);
+}
 
-std::unique_ptr<LevelAntlion> LevelActorFactory::CreateAntlion(const AntlionSpawn&) { return nullptr; }
+std::unique_ptr<LevelAntlion> LevelActorFactory::CreateAntlion(const AntlionSpawn&) {
+    return nullptr;
+}
 
 std::unique_ptr<LevelSaw> LevelActorFactory::CreateSaw(Player*, PhysicsActor*, const Vector2d&, SoundPool*) {
     return nullptr;
 }
 
-std::unique_ptr<LevelOverlay> LevelActorFactory::CreateFadingOverlay(const String&, const String&, PhysicsActor*,
-                                                                     const Vector2d&, double) {
+std::unique_ptr<LevelOverlay> LevelActorFactory::CreateFadingOverlay(const String&, const String&,
+                                                                     PhysicsActor*, const Vector2d&, double) {
     return nullptr;
 }

@@ -45,8 +45,9 @@ struct AntlionSpawn {
 
 /// Makes the level's actors and managers whose classes live outside the level: enemies,
 /// antlions, saws, fading overlays, the particle manager and the explosion manager. This
-/// default makes managers that hold nothing and no foes, saws or overlays (a null result
-/// means the marker creates nothing); each actor kind replaces its own call here.
+/// default makes the enemies, managers that hold nothing and no antlions, saws or overlays
+/// (a null result means the marker creates nothing); each actor kind replaces its own call
+/// here.
 class LevelActorFactory {
 public:
     virtual ~LevelActorFactory() = default;
@@ -57,8 +58,9 @@ public:
     /// The particle manager over the level's texture cache. Never null.
     virtual std::unique_ptr<LevelEffects> CreateEffects(ResourceManager& textures);
     /// The explosion manager over the level outline. Never null.
-    virtual std::unique_ptr<LevelExplosions> CreateExplosions(PhysicsActor* levelBody, Bitmap* grenadeTexture);
-    /// An enemy of `spawn.kind` (0-5), or null.
+    virtual std::unique_ptr<LevelExplosions> CreateExplosions(PhysicsActor* levelBody,
+                                                              Bitmap* grenadeTexture);
+    /// An enemy of `spawn.kind` (0-5); null for any other kind.
     virtual std::unique_ptr<LevelEnemy> CreateEnemy(const EnemySpawn& spawn);
     /// An antlion, or null.
     virtual std::unique_ptr<LevelAntlion> CreateAntlion(const AntlionSpawn& spawn);
@@ -67,7 +69,9 @@ public:
                                                 const Vector2d& positionPx, SoundPool* sounds);
     /// A fading overlay of the level's texture `textureName`, turned by `rotationDegrees`,
     /// fading while it overlaps `playerBody`; or null.
-    virtual std::unique_ptr<LevelOverlay> CreateFadingOverlay(const String& levelName, const String& textureName,
-                                                              PhysicsActor* playerBody, const Vector2d& positionPx,
+    virtual std::unique_ptr<LevelOverlay> CreateFadingOverlay(const String& levelName,
+                                                              const String& textureName,
+                                                              PhysicsActor* playerBody,
+                                                              const Vector2d& positionPx,
                                                               double rotationDegrees);
 };

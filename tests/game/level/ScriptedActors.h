@@ -38,6 +38,9 @@ public:
         hash.Add(dead);
         hash.Add(ticks);
     }
+    void Kill(int, const Vector2d&) override { Kill(); }
+    Vector2d GetPosition() const override { return m_Position; }
+    void ScareAwayFrom(const Vector2d&) override {}
     /// Dies as an enemy does: its points to the score, its body out of the world.
     void Kill() {
         dead = true;
@@ -88,9 +91,23 @@ public:
     void AddRagdoll(int kind, int cause, const Vector2d& position, const Vector2d& velocity, double angle) override {
         ragdolls.push_back({kind, cause, position, velocity, angle});
     }
+    void AddGrabbableRagdoll(int kind, int cause, Player*, PhysicsActor*, const Vector2d& position,
+                             const Vector2d& velocity, double angle) override {
+        grabbableRagdolls.push_back({kind, cause, position, velocity, angle});
+    }
+    void AddCasing(double x, double y) override { casings.push_back(Vector2d(x, y)); }
+    void AddBulletHit(const Vector2d& position, const Vector2d& normal) override {
+        bulletHits.push_back({position, normal});
+    }
     void AddStateToHash(StateHash&) const override {}
 
+    struct BulletHit {
+        Vector2d position, normal;
+    };
     std::vector<Ragdoll> ragdolls;
+    std::vector<Ragdoll> grabbableRagdolls;
+    std::vector<Vector2d> casings;
+    std::vector<BulletHit> bulletHits;
     int clears = 0;
 };
 
@@ -99,13 +116,20 @@ class RecordingExplosions : public LevelExplosions {
 public:
     void AddExplosion(double x, double y) override { blasts.push_back(Vector2d(x, y)); }
     void Tick(const std::vector<std::unique_ptr<Prop>>&, const std::vector<std::unique_ptr<LevelEnemy>>&) override {}
+    void ThrowGrenade(PhysicsActor*, Player*, const Vector2d& start, const Vector2d& direction) override {
+        grenades.push_back({start, direction});
+    }
     double ShakeAt(const Vector2d&) const override { return 0.0; }
     void PaintScorchMarks() override {}
     void Paint() override {}
     void Clear() override { ++clears; }
     void AddStateToHash(StateHash& hash) const override { hash.Add(static_cast<int>(blasts.size())); }
 
+    struct Throw {
+        Vector2d start, direction;
+    };
     std::vector<Vector2d> blasts;
+    std::vector<Throw> grenades;
     int clears = 0;
 };
 
