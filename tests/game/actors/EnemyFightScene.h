@@ -1,0 +1,119 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/StateHash.h"
+#include "engine/physics/PhysicsActor.h"
+#include "engine/platform/SdlRenderDevice.h"
+#include "game/actors/Enemy.h"
+#include "game/level/LevelPlayScene.h"
+#include "game/level/ScriptedActors.h"
+
+/// Makes the real enemies and recording effect and explosion managers, and remembers what
+/// it made (the level owns them).
+class FightFactory : public LevelActorFactory {
+public:
+    std::unique_ptr<LevelEffects> CreateEffects(ResourceManager&) override {
+        auto made = std::make_unique<RecordingEffects>();
+        effects = made.get();
+        return made;
+    }
+    std::unique_ptr<LevelExplosions> CreateExplosions(PhysicsActor*, Bitmap*) override {
+        auto made = std::make_unique<RecordingExplosions>();
+        explosions = made.get();
+        return made;
+    }
+    std::unique_ptr<LevelEnemy> CreateEnemy(const EnemySpawn& spawn) override {
+        auto made = std::make_unique<Enemy>(spawn);
+        enemies.push_back(made.get());
+        return made;
+    }
+
+    RecordingEffects* effects = nullptr;
+    RecordingExplosions* explosions = nullptr;
+    std::vector<Enemy*> enemies;
+};
+
+/// A fixture level of tests/fixtures/fight played headless through the real level play
+/// screen, with real enemies and physics. The player starts far from every enemy; tests
+/// place the player and the enemies where they need them.
+class EnemyFightScene {
+public:
+    /// A small window keeps the many frames of a fight cheap; pass 1920 x 1080 to look.
+    explicit EnemyFightScene(const std::string& fixture, int width = 640, int height = 360)
+        : m_Play("", &factory, width, height) {
+        namespace fs = std::filesystem;
+        fs::copy(fs::path(KORVEL_FIXTURES_DIR) / "fight" / fixture,
+                 m_Play.Folder().Root() / "Levels" / fixture, fs::copy_options::recursive);
+        m_Play.Play().StartLevel(String(fixture.c_str()));
+        m_Play.Run(1);
+    }
+
+    LevelPlayScene& Play() { return m_Play; }
+    Level& TheLevel() { return m_Play.TheLevel(); }
+    Player& ThePlayer() { return m_Play.ThePlayer(); }
+    ScoreSystem& Score() { return m_Play.Score(); }
+    RecordingEffects& Effects() { return *factory.effects; }
+    RecordingExplosions& Explosions() { return *factory.explosions; }
+    /// The first enemy of that kind.
+    Enemy& OfKind(int kind) {
+        for (Enemy* enemy : factory.enemies) {
+            if (enemy->kind == kind) return *enemy;
+        }
+        throw std::runtime_error("no enemy of that kind");
+    }
+    void Run(int passes) { m_Play.Run(passes); }
+    /// Runs passes until `done` holds (checked after each); the passes run, or -1.
+    template <typename Condition>
+    int RunUntil(Condition done, int limit) {
+        for (int pass = 1; pass <= limit; ++pass) {
+            Run(1);
+            if (done()) return pass;
+        }
+        return -1;
+    }
+
+    /// The player at rest at `positionPx`, without shake.
+    void PlacePlayer(const Vector2d& positionPx) { m_Play.PlacePlayer(positionPx); }
+    Vector2d PlayerCentre() const { return m_Play.PlayerCentre(); }
+    /// The enemy at rest at `positionPx`, which becomes its spawn point and target.
+    static void PlaceEnemy(Enemy& enemy, const Vector2d& positionPx) {
+        b2Body* body = enemy.GetBody()->GetBody();
+        body->SetTransform(PixelsToMetres(positionPx.x, positionPx.y), body->GetAngle());
+        body->SetLinearVelocity(b2Vec2(0, 0));
+        enemy.spawnPosition = positionPx;
+        enemy.target = positionPx;
+    }
+    /// The player `offset` away from the enemy.
+    void PlacePlayerNear(const Enemy& enemy, const Vector2d& offset) {
+        PlacePlayer(enemy.GetPosition() + offset);
+    }
+    /// How often `text` was logged.
+    int LogCount(const std::string& text) const {
+        const std::string& log = m_Play.Headless().Log();
+        int count = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+        return count;
+    }
+    uint64_t LevelHash() {
+        StateHash hash;
+        TheLevel().AddStateToHash(hash);
+        return hash.Value();
+    }
+    bool SaveFrame(const std::string& path) {
+        return m_Play.Engine().GetRenderDevice()->SaveScreenshot(path);
+    }
+
+    FightFactory factory;
+
+private:
+    LevelPlayScene m_Play;
+};
+
+/// The speed of a physics body in pixels per second.
+inline double SpeedOfBody(const PhysicsActor* body) {
+    b2Vec2 v = body->GetBody()->GetLinearVelocity();
+    return v.Length() * PixelsPerMetre;
+}
