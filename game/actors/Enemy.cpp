@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsActor.h"
 #include "game/actors/EnemyKind.h"
 #include "game/actors/Player.h"
+#include "game/actors/Prop.h"
 #include "game/level/LevelActorFactory.h"
 #include "game/level/LevelEffects.h"
 #include "game/level/LevelExplosions.h"
@@ -391,10 +392,14 @@ void Enemy::Chatter() {
 
 void Enemy::BeginContact(PhysicsActor* own, PhysicsActor* other) {
     if (!own || !other || state == kDead) return;
-    b2Body* prop = other->GetBody();
-    if (other->PhysicsActorName == "PROP" && prop) {
-        double speed = prop->GetLinearVelocity().Length() * PixelsPerMetre;
-        double mass = prop->GetMass() * PixelsPerMetre * PixelsPerMetre;
+    b2Body* body = other->GetBody();
+    if (other->PhysicsActorName == "PROP" && body) {
+        // The step that found the contact has already slowed the prop: judge the blow by
+        // the speed it flew at (the current one for a prop launched in that very step).
+        double speed = body->GetLinearVelocity().Length() * PixelsPerMetre;
+        if (auto* prop = dynamic_cast<Prop*>(PhysicsActor::ListenerOf(body)))
+            speed = std::max(speed, prop->SpeedBeforeStep());
+        double mass = body->GetMass() * PixelsPerMetre * PixelsPerMetre;
         if (speed * mass > kKillingMomentum) {
             Vector2d u = m_Player ? NormalisedOrZero(BodyCentre() - m_Player->GetPosition()) : Vector2d();
             Kill(kKilledByImpact, u);

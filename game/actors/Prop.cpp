@@ -112,6 +112,7 @@ bool Prop::IsBlockedFromPlayer() const {
 
 void Prop::Tick(bool overcharged) {
     if (!m_Body) return;
+    m_SpeedBeforeStep = Speed();
     UpdateThrowState();
     GameEngine* engine = GameEngine::GetSingleton();
     if (holdJoint && m_Player) {

@@ -60,6 +60,9 @@ public:
     double Mass() const;
     /// The body's speed in pixels per second.
     double Speed() const;
+    /// The speed (px/s) at the prop's last tick, before the physics step: what it struck
+    /// with, since contacts are delivered after the step has already slowed it.
+    double SpeedBeforeStep() const { return m_SpeedBeforeStep; }
 
     Rect frameRect;
     Matrix2x3 spriteOffset;
@@ -100,4 +103,5 @@ protected:
     Player* m_Player = nullptr;
     Bitmap* m_Sprite = nullptr;
     String m_RecordPrefix;
+    double m_SpeedBeforeStep = 0.0;
 };
