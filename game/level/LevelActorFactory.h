@@ -45,9 +45,8 @@ struct AntlionSpawn {
 
 /// Makes the level's actors and managers whose classes live outside the level: enemies,
 /// antlions, saws, fading overlays, the particle manager and the explosion manager. This
-/// default makes the enemies, managers that hold nothing and no antlions, saws or overlays
-/// (a null result means the marker creates nothing); each actor kind replaces its own call
-/// here.
+/// default makes the enemies and both managers, and no antlions, saws or overlays (a null
+/// result means the marker creates nothing); each actor kind replaces its own call here.
 class LevelActorFactory {
 public:
     virtual ~LevelActorFactory() = default;
