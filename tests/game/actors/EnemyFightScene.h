@@ -11,16 +11,19 @@
 #include "game/level/LevelPlayScene.h"
 #include "game/level/ScriptedActors.h"
 
-/// Makes the real enemies and recording effect and explosion managers, and remembers what
-/// it made (the level owns them).
+/// Makes the real enemies and recording effect and explosion managers (or the real ones),
+/// and remembers what it made (the level owns them).
 class FightFactory : public LevelActorFactory {
 public:
-    std::unique_ptr<LevelEffects> CreateEffects(ResourceManager&) override {
+    std::unique_ptr<LevelEffects> CreateEffects(ResourceManager& textures) override {
+        if (realManagers) return LevelActorFactory::CreateEffects(textures);
         auto made = std::make_unique<RecordingEffects>();
         effects = made.get();
         return made;
     }
-    std::unique_ptr<LevelExplosions> CreateExplosions(PhysicsActor*, Bitmap*) override {
+    std::unique_ptr<LevelExplosions> CreateExplosions(PhysicsActor* levelBody,
+                                                      Bitmap* grenadeTexture) override {
+        if (realManagers) return LevelActorFactory::CreateExplosions(levelBody, grenadeTexture);
         auto made = std::make_unique<RecordingExplosions>();
         explosions = made.get();
         return made;
@@ -31,6 +34,8 @@ public:
         return made;
     }
 
+    /// The level's own particle and explosion managers instead of recording ones.
+    bool realManagers = false;
     RecordingEffects* effects = nullptr;
     RecordingExplosions* explosions = nullptr;
     std::vector<Enemy*> enemies;
@@ -42,8 +47,12 @@ public:
 class EnemyFightScene {
 public:
     /// A small window keeps the many frames of a fight cheap; pass 1920 x 1080 to look.
-    explicit EnemyFightScene(const std::string& fixture, int width = 640, int height = 360)
+    /// With `realManagers` the level keeps its own effects and blasts (Effects() and
+    /// Explosions() are then not to be used).
+    explicit EnemyFightScene(const std::string& fixture, int width = 640, int height = 360,
+                             bool realManagers = false)
         : m_Play("", &factory, width, height) {
+        factory.realManagers = realManagers;
         namespace fs = std::filesystem;
         fs::copy(fs::path(KORVEL_FIXTURES_DIR) / "fight" / fixture,
                  m_Play.Folder().Root() / "Levels" / fixture, fs::copy_options::recursive);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "EnemyFightScene.h"
+#include "engine/Keys.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "game/actors/Prop.h"
 #include "support/CallbackGame.h"
 
@@ -158,4 +160,27 @@ TEST(EnemyKills, KillsWithoutAScoreSystemStillLeaveRagdolls) {
     pistol.Kill(LevelEnemy::kKilledByImpact, Vector2d(1, 0));
     EXPECT_EQ(factory.effects->ragdolls.size(), 1u);
     level.DetachContactListeners();
+}
+
+TEST(EnemyKills, TheGrabDeviceHurlsACrateThatKills) {
+    EnemyFightScene scene("lineup");
+    Enemy& pistol = scene.OfKind(kPistol);
+    Player& player = scene.ThePlayer();
+    player.godMode = true;
+    HeadlessPlatform& platform = scene.Play().Platform();
+    // Aim right, at the gunner 200 px away, with a crate just in front.
+    platform.SetMousePosition(static_cast<int>(player.screenCentre.x) + 200,
+                              static_cast<int>(player.screenCentre.y));
+    scene.PlacePlayerNear(pistol, Vector2d(-200, 0));
+    scene.TheLevel().AddCrate(0.0, 0, scene.PlayerCentre() + Vector2d(45, 0));
+    platform.SetKeyDown(VK_RBUTTON, true);
+    ASSERT_GT(scene.RunUntil([&] { return player.grabState == GrabHolding; }, 60), 0);
+    platform.SetKeyDown(VK_RBUTTON, false);
+    platform.SetKeyDown(VK_LBUTTON, true);
+    scene.Run(1);
+    platform.SetKeyDown(VK_LBUTTON, false);
+    EXPECT_GT(scene.RunUntil([&] { return pistol.IsDead(); }, 30), 0);
+    EXPECT_EQ(scene.LogCount("Enemy killed!"), 1);
+    ASSERT_EQ(scene.Effects().ragdolls.size(), 1u);
+    EXPECT_GT(scene.Effects().ragdolls[0].velocity.x, 390.0) << "thrown on, away from the player";
 }

@@ -71,3 +71,22 @@ TEST(EnemyLook, AFightShowsBulletsInFlight) {
     scene.Run(40);
     SaveFrameIfAsked(scene, "enemies_closing_in");
 }
+
+TEST(EnemyLook, AFightWithTheLevelsOwnEffects) {
+    EnemyFightScene scene("zoo", 1920, 1080, true);
+    scene.Play().Platform().SetMousePosition(960, 540);
+    scene.ThePlayer().godMode = true;
+    scene.Run(45);
+    SaveFrameIfAsked(scene, "fight_grenade_thrown");
+    // The sub-machine gunner falls to a blast at its feet.
+    Enemy& smg = scene.OfKind(2);
+    scene.TheLevel().explosions->AddExplosion(smg.GetPosition().x, smg.GetPosition().y + 20);
+    scene.Run(4);
+    SaveFrameIfAsked(scene, "fight_blast");
+    EXPECT_TRUE(smg.IsDead());
+    bool doubled = false;
+    for (const auto& kill : scene.Score().pendingKills) doubled = doubled || kill.points == 80;
+    EXPECT_TRUE(doubled) << "a blast doubles the gunner's 40 points";
+    scene.Run(60);
+    SaveFrameIfAsked(scene, "fight_after");
+}
