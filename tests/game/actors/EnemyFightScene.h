@@ -10,6 +10,33 @@
 #include "game/actors/Enemy.h"
 #include "game/level/LevelPlayScene.h"
 #include "game/level/ScriptedActors.h"
+#include "support/CallbackGame.h"
+
+/// Copies the fight fixture level `name` into the Levels/ folder of a runtime folder.
+inline void CopyFightFixture(const LevelTestFolder& folder, const std::string& name) {
+    namespace fs = std::filesystem;
+    fs::copy(fs::path(KORVEL_FIXTURES_DIR) / "fight" / name, folder.Root() / "Levels" / name,
+             fs::copy_options::recursive);
+}
+
+/// A fight fixture level made directly, without the level play screen around it (the
+/// editor's way, or play without a score).
+struct DirectFightLevel {
+    DirectFightLevel(const std::string& name, LevelActorFactory* factory) : engine(new CallbackGame) {
+        CopyFightFixture(folder, name);
+        player = std::make_unique<Player>();
+        level = std::make_unique<Level>(String(name.c_str()), player.get(), false, nullptr, factory);
+    }
+    ~DirectFightLevel() {
+        level->DetachContactListeners();
+        level.reset();
+        player.reset();
+    }
+    LevelTestFolder folder;
+    HeadlessEngine engine;
+    std::unique_ptr<Player> player;
+    std::unique_ptr<Level> level;
+};
 
 /// Makes the real enemies and recording effect and explosion managers (or the real ones),
 /// and remembers what it made (the level owns them).

@@ -4,7 +4,6 @@
 #include "engine/Keys.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "game/actors/Prop.h"
-#include "support/CallbackGame.h"
 
 namespace {
 constexpr int kPistol = 0;
@@ -139,14 +138,10 @@ TEST(EnemyKills, AnOverchargedLevelLeavesGrabbableRagdolls) {
 }
 
 TEST(EnemyKills, KillsWithoutAScoreSystemStillLeaveRagdolls) {
-    LevelTestFolder folder;
-    namespace fs = std::filesystem;
-    fs::copy(fs::path(KORVEL_FIXTURES_DIR) / "fight" / "lineup", folder.Root() / "Levels" / "lineup",
-             fs::copy_options::recursive);
-    HeadlessEngine engine(new CallbackGame);
     FightFactory factory;
-    Player player;
-    Level level(String("lineup"), &player, false, nullptr, &factory);
+    DirectFightLevel made("lineup", &factory);
+    Level& level = *made.level;
+    Player& player = *made.player;
     ASSERT_EQ(factory.enemies.size(), 6u);
     Enemy& pistol = *factory.enemies[0];
     // Shot at point blank and killed, with nobody keeping score.
@@ -154,12 +149,11 @@ TEST(EnemyKills, KillsWithoutAScoreSystemStillLeaveRagdolls) {
     body->SetTransform(PixelsToMetres(pistol.GetPosition().x + 100, pistol.GetPosition().y), 0);
     for (int tick = 0; tick < 60; ++tick) {
         level.Tick(1.0 / 60);
-        engine.Engine().GetWorld()->Step(1.0f / 60, 6, 2);
+        made.engine.Engine().GetWorld()->Step(1.0f / 60, 6, 2);
     }
     EXPECT_LT(player.health, 100);
     pistol.Kill(LevelEnemy::kKilledByImpact, Vector2d(1, 0));
     EXPECT_EQ(factory.effects->ragdolls.size(), 1u);
-    level.DetachContactListeners();
 }
 
 TEST(EnemyKills, TheGrabDeviceHurlsACrateThatKills) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "EnemyFightScene.h"
-#include "support/CallbackGame.h"
 
 namespace {
 constexpr int kPistol = 0;
@@ -29,16 +28,9 @@ TEST(EnemyInLevel, EveryEnemyMarkerSpawnsItsKindAndKeepsTheLevelOpen) {
 }
 
 TEST(EnemyInLevel, TheDefaultFactoryMakesRealEnemies) {
-    LevelTestFolder folder;
-    namespace fs = std::filesystem;
-    fs::copy(fs::path(KORVEL_FIXTURES_DIR) / "fight" / "zoo", folder.Root() / "Levels" / "zoo",
-             fs::copy_options::recursive);
-    HeadlessEngine engine(new CallbackGame);
-    Player player;
-    Level level(String("zoo"), &player, false, nullptr);
-    ASSERT_EQ(level.enemies.size(), 6u);
-    EXPECT_NE(dynamic_cast<Enemy*>(level.enemies[0].get()), nullptr);
-    level.DetachContactListeners();
+    DirectFightLevel made("zoo", nullptr);
+    ASSERT_EQ(made.level->enemies.size(), 6u);
+    EXPECT_NE(dynamic_cast<Enemy*>(made.level->enemies[0].get()), nullptr);
 }
 
 TEST(EnemyInLevel, FrozenEnemiesDoNothingAndTheirBulletsHang) {
