@@ -61,6 +61,7 @@ TEST(EnemyGunTiming, APistolWaitsItsReactionAndOneIntervalBeforeTheFirstShot) {
     EXPECT_EQ(firstShot, 33);
 }
 
+namespace {
 struct BlowCase {
     const char* name;
     int kind;
@@ -69,6 +70,7 @@ struct BlowCase {
 };
 
 class EnemyBlows : public ::testing::TestWithParam<BlowCase> {};
+}  // namespace
 
 TEST_P(EnemyBlows, FightersStrikeOnTheirTimerAndZombiesHitTwice) {
     const BlowCase& fighter = GetParam();

@@ -8,9 +8,75 @@
 #include "engine/physics/PhysicsActor.h"
 #include "engine/platform/SdlRenderDevice.h"
 #include "game/actors/Enemy.h"
+#include "game/level/LevelActorFactory.h"
+#include "game/level/LevelEffects.h"
+#include "game/level/LevelExplosions.h"
 #include "game/level/LevelPlayScene.h"
-#include "game/level/ScriptedActors.h"
 #include "support/CallbackGame.h"
+
+// These recorders have names of their own: the actor tests already have a recorder of
+// barrel blasts, and one program may hold only one class of a name.
+
+/// Writes down every effect an enemy asks for.
+class FightEffects : public LevelEffects {
+public:
+    struct Ragdoll {
+        int kind, cause;
+        Vector2d position, velocity;
+        double angle;
+    };
+    struct BulletHit {
+        Vector2d position, normal;
+    };
+    void Tick(double) override {}
+    void Paint() override {}
+    void Clear() override { ++clears; }
+    void AddRagdoll(int kind, int cause, const Vector2d& position, const Vector2d& velocity,
+                    double angle) override {
+        ragdolls.push_back({kind, cause, position, velocity, angle});
+    }
+    void AddGrabbableRagdoll(int kind, int cause, Player*, PhysicsActor*, const Vector2d& position,
+                             const Vector2d& velocity, double angle) override {
+        grabbableRagdolls.push_back({kind, cause, position, velocity, angle});
+    }
+    void AddCasing(double x, double y) override { casings.push_back(Vector2d(x, y)); }
+    void AddBulletHit(const Vector2d& position, const Vector2d& normal) override {
+        bulletHits.push_back({position, normal});
+    }
+    void AddStateToHash(StateHash& hash) const override {
+        hash.Add(static_cast<int>(ragdolls.size()));
+        hash.Add(static_cast<int>(casings.size()));
+        hash.Add(static_cast<int>(bulletHits.size()));
+    }
+
+    std::vector<Ragdoll> ragdolls;
+    std::vector<Ragdoll> grabbableRagdolls;
+    std::vector<Vector2d> casings;
+    std::vector<BulletHit> bulletHits;
+    int clears = 0;
+};
+
+/// Writes down every grenade thrown and blast asked for; blasts do nothing.
+class FightExplosions : public LevelExplosions {
+public:
+    struct Throw {
+        Vector2d start, direction;
+    };
+    void AddExplosion(double x, double y) override { blasts.push_back(Vector2d(x, y)); }
+    void Tick(const std::vector<std::unique_ptr<Prop>>&,
+              const std::vector<std::unique_ptr<LevelEnemy>>&) override {}
+    void ThrowGrenade(PhysicsActor*, Player*, const Vector2d& start, const Vector2d& direction) override {
+        grenades.push_back({start, direction});
+    }
+    double ShakeAt(const Vector2d&) const override { return 0.0; }
+    void PaintScorchMarks() override {}
+    void Paint() override {}
+    void Clear() override {}
+    void AddStateToHash(StateHash& hash) const override { hash.Add(static_cast<int>(grenades.size())); }
+
+    std::vector<Vector2d> blasts;
+    std::vector<Throw> grenades;
+};
 
 /// Copies the fight fixture level `name` into the Levels/ folder of a runtime folder.
 inline void CopyFightFixture(const LevelTestFolder& folder, const std::string& name) {
@@ -44,14 +110,14 @@ class FightFactory : public LevelActorFactory {
 public:
     std::unique_ptr<LevelEffects> CreateEffects(ResourceManager& textures) override {
         if (realManagers) return LevelActorFactory::CreateEffects(textures);
-        auto made = std::make_unique<RecordingEffects>();
+        auto made = std::make_unique<FightEffects>();
         effects = made.get();
         return made;
     }
     std::unique_ptr<LevelExplosions> CreateExplosions(PhysicsActor* levelBody,
                                                       Bitmap* grenadeTexture) override {
         if (realManagers) return LevelActorFactory::CreateExplosions(levelBody, grenadeTexture);
-        auto made = std::make_unique<RecordingExplosions>();
+        auto made = std::make_unique<FightExplosions>();
         explosions = made.get();
         return made;
     }
@@ -63,8 +129,8 @@ public:
 
     /// The level's own particle and explosion managers instead of recording ones.
     bool realManagers = false;
-    RecordingEffects* effects = nullptr;
-    RecordingExplosions* explosions = nullptr;
+    FightEffects* effects = nullptr;
+    FightExplosions* explosions = nullptr;
     std::vector<Enemy*> enemies;
 };
 
@@ -91,8 +157,8 @@ public:
     Level& TheLevel() { return m_Play.TheLevel(); }
     Player& ThePlayer() { return m_Play.ThePlayer(); }
     ScoreSystem& Score() { return m_Play.Score(); }
-    RecordingEffects& Effects() { return *factory.effects; }
-    RecordingExplosions& Explosions() { return *factory.explosions; }
+    FightEffects& Effects() { return *factory.effects; }
+    FightExplosions& Explosions() { return *factory.explosions; }
     /// The first enemy of that kind.
     Enemy& OfKind(int kind) {
         for (Enemy* enemy : factory.enemies) {

@@ -75,6 +75,7 @@ TEST(EnemyKills, AnyBumpStopsAWanderer) {
     EXPECT_EQ(pistol.state, Enemy::kIdle);
 }
 
+namespace {
 struct KillCase {
     const char* name;
     int kind;
@@ -83,6 +84,7 @@ struct KillCase {
 };
 
 class EnemyDeaths : public ::testing::TestWithParam<KillCase> {};
+}  // namespace
 
 TEST_P(EnemyDeaths, ADeathScoresLogsAndAsksForARagdoll) {
     const KillCase& death = GetParam();
@@ -97,7 +99,7 @@ TEST_P(EnemyDeaths, ADeathScoresLogsAndAsksForARagdoll) {
     EXPECT_EQ(scene.Score().pendingKills[0].points, death.points);
     EXPECT_NEAR(scene.ThePlayer().shake, 0.1, 1e-9);
     ASSERT_EQ(scene.Effects().ragdolls.size(), 1u);
-    const RecordingEffects::Ragdoll& ragdoll = scene.Effects().ragdolls[0];
+    const FightEffects::Ragdoll& ragdoll = scene.Effects().ragdolls[0];
     EXPECT_EQ(ragdoll.kind, death.kind);
     EXPECT_EQ(ragdoll.cause, death.cause);
     EXPECT_NEAR((ragdoll.position - where).Length(), 0.0, 1e-3);

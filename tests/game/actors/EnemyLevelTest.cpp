@@ -85,6 +85,7 @@ TEST(EnemyInLevel, ADeadEnemyStaysOutOfTheWorldWhenThawed) {
     EXPECT_FALSE(BodyEnabled(pistol));
 }
 
+namespace {
 struct ThrowCase {
     const char* name;
     int kind;
@@ -92,6 +93,7 @@ struct ThrowCase {
 };
 
 class EnemyGrenades : public ::testing::TestWithParam<ThrowCase> {};
+}  // namespace
 
 TEST_P(EnemyGrenades, ShotgunsAndSubMachineGunsThrowOneGrenadePerAlert) {
     EnemyFightScene scene("lineup");
@@ -106,7 +108,7 @@ TEST_P(EnemyGrenades, ShotgunsAndSubMachineGunsThrowOneGrenadePerAlert) {
     // Half a second of close sight after the alert.
     EXPECT_GE(thrown, 31);
     EXPECT_LE(thrown, 33);
-    const RecordingExplosions::Throw& grenade = scene.Explosions().grenades[0];
+    const FightExplosions::Throw& grenade = scene.Explosions().grenades[0];
     EXPECT_LT((grenade.start - enemy.GetPosition()).Length(), 5.0);
     EXPECT_GT(grenade.direction.x, 150.0);
     scene.Run(300);

@@ -52,6 +52,7 @@ TEST(EnemySight, AWallHidesThePlayerUntilTheyStepOutFromBehindIt) {
     EXPECT_EQ(pistol.state, Enemy::kChasing);
 }
 
+namespace {
 struct SightCase {
     const char* name;
     Vector2d enemyPx;
@@ -60,6 +61,7 @@ struct SightCase {
 };
 
 class EnemyLineOfSight : public ::testing::TestWithParam<SightCase> {};
+}  // namespace
 
 TEST_P(EnemyLineOfSight, CountsTheBlockedRaysOfATwentyPixelCorridor) {
     EnemyFightScene scene("wall");  // the wall spans x 880-920, y 300-700
