@@ -149,6 +149,9 @@ TEST_F(GrenadeTest, AGrenadeInHandExplodesKillsThePlayerAndDrops) {
     EXPECT_EQ(scene.ThePlayer().health, 0);  // 15 hits at 25 px
     EXPECT_GE(scene.LogCount("Player hit!"), 4);
     EXPECT_EQ(scene.Blasts().GetScorchMarks().size(), 1u);
+    // The dead player lies as a ragdoll of its own kind.
+    ASSERT_EQ(scene.Particles().GetRagdolls().size(), 1u);
+    EXPECT_EQ(scene.Particles().GetRagdolls()[0]->GetKind(), LevelEffects::kPlayerRagdoll);
 }
 
 TEST_F(GrenadeTest, CaughtAndThrownBackItFliesAlongTheAimAndKillsThere) {
