@@ -41,10 +41,13 @@ void ParticleManager::Tick(double step) {
 }
 
 void ParticleManager::Paint() {
+    // Casings and sparks lie in world coordinates; each ragdoll part sets its own matrix.
+    GameEngine* engine = GameEngine::GetSingleton();
+    engine->SetWorldMatrix(Matrix2x3());
     for (const auto& casing : m_Casings) casing->Paint();
     for (const auto& ragdoll : m_Ragdolls) ragdoll->Paint();
+    engine->SetWorldMatrix(Matrix2x3());
     for (const auto& impact : m_Impacts) impact->Paint();
-    GameEngine::GetSingleton()->SetWorldMatrix(Matrix2x3());
 }
 
 void ParticleManager::AddRagdoll(int kind, int cause, const Vector2d& positionPx, const Vector2d& velocityPx,
