@@ -48,7 +48,9 @@ public:
     void Clear() override;
     void AddStateToHash(StateHash& hash) const override;
 
+    /// The blasts still showing, oldest first.
     const std::vector<Blast>& GetBlasts() const { return m_Blasts; }
+    /// One mark per blast since the last `Clear`, in pixels.
     const std::vector<Vector2d>& GetScorchMarks() const { return m_ScorchMarks; }
     /// Live and exploded grenades (the exploded ones stay, inert, until `Clear`).
     const std::vector<std::unique_ptr<Grenade>>& GetGrenades() const { return m_Grenades; }

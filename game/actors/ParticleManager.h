@@ -40,6 +40,7 @@ public:
     void AddBulletHit(const Vector2d& positionPx, const Vector2d& normal) override;
     void AddStateToHash(StateHash& hash) const override;
 
+    /// What the manager holds, in the order it was added (owned by the manager).
     const std::vector<std::unique_ptr<Ragdoll>>& GetRagdolls() const { return m_Ragdolls; }
     const std::vector<std::unique_ptr<BulletCasing>>& GetCasings() const { return m_Casings; }
     const std::vector<std::unique_ptr<BulletHit>>& GetImpacts() const { return m_Impacts; }
