@@ -7,11 +7,11 @@
 #include "engine/physics/PhysicsActor.h"
 #include "game/level/LevelActorFactory.h"
 #include "game/level/LevelAntlion.h"
-#include "game/level/LevelOverlay.h"
-#include "game/level/LevelSaw.h"
 #include "game/level/LevelEffects.h"
 #include "game/level/LevelEnemy.h"
 #include "game/level/LevelExplosions.h"
+#include "game/level/LevelOverlay.h"
+#include "game/level/LevelSaw.h"
 #include "game/screens/ScoreSystem.h"
 
 /// An enemy that stands still until the test kills it; it scores like a pistol gunner.
@@ -88,26 +88,21 @@ public:
     void Tick(double) override {}
     void Paint() override {}
     void Clear() override { ++clears; }
-    void AddRagdoll(int kind, int cause, const Vector2d& position, const Vector2d& velocity, double angle) override {
+    void AddRagdoll(int kind, int cause, const Vector2d& position, const Vector2d& velocity,
+                    double angle) override {
         ragdolls.push_back({kind, cause, position, velocity, angle});
     }
-    void AddGrabbableRagdoll(int kind, int cause, Player*, PhysicsActor*, const Vector2d& position,
-                             const Vector2d& velocity, double angle) override {
-        grabbableRagdolls.push_back({kind, cause, position, velocity, angle});
+    // Scripted enemies neither shoot nor leave grabbable bodies: these are only counted.
+    void AddGrabbableRagdoll(int, int, Player*, PhysicsActor*, const Vector2d&, const Vector2d&,
+                             double) override {
+        ++otherEffects;
     }
-    void AddCasing(double x, double y) override { casings.push_back(Vector2d(x, y)); }
-    void AddBulletHit(const Vector2d& position, const Vector2d& normal) override {
-        bulletHits.push_back({position, normal});
-    }
+    void AddCasing(double, double) override { ++otherEffects; }
+    void AddBulletHit(const Vector2d&, const Vector2d&) override { ++otherEffects; }
     void AddStateToHash(StateHash&) const override {}
 
-    struct BulletHit {
-        Vector2d position, normal;
-    };
     std::vector<Ragdoll> ragdolls;
-    std::vector<Ragdoll> grabbableRagdolls;
-    std::vector<Vector2d> casings;
-    std::vector<BulletHit> bulletHits;
+    int otherEffects = 0;
     int clears = 0;
 };
 
@@ -115,21 +110,17 @@ public:
 class RecordingExplosions : public LevelExplosions {
 public:
     void AddExplosion(double x, double y) override { blasts.push_back(Vector2d(x, y)); }
-    void Tick(const std::vector<std::unique_ptr<Prop>>&, const std::vector<std::unique_ptr<LevelEnemy>>&) override {}
-    void ThrowGrenade(PhysicsActor*, Player*, const Vector2d& start, const Vector2d& direction) override {
-        grenades.push_back({start, direction});
-    }
+    void Tick(const std::vector<std::unique_ptr<Prop>>&,
+              const std::vector<std::unique_ptr<LevelEnemy>>&) override {}
+    void ThrowGrenade(PhysicsActor*, Player*, const Vector2d&, const Vector2d&) override { ++grenades; }
     double ShakeAt(const Vector2d&) const override { return 0.0; }
     void PaintScorchMarks() override {}
     void Paint() override {}
     void Clear() override { ++clears; }
     void AddStateToHash(StateHash& hash) const override { hash.Add(static_cast<int>(blasts.size())); }
 
-    struct Throw {
-        Vector2d start, direction;
-    };
     std::vector<Vector2d> blasts;
-    std::vector<Throw> grenades;
+    int grenades = 0;
     int clears = 0;
 };
 
@@ -157,7 +148,8 @@ public:
         antlions.push_back(made.get());
         return made;
     }
-    std::unique_ptr<LevelSaw> CreateSaw(Player*, PhysicsActor*, const Vector2d& positionPx, SoundPool*) override {
+    std::unique_ptr<LevelSaw> CreateSaw(Player*, PhysicsActor*, const Vector2d& positionPx,
+                                        SoundPool*) override {
         sawPositions.push_back(positionPx);
         return nullptr;
     }
