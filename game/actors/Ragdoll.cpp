@@ -62,8 +62,10 @@ void AddBody(StateHash& hash, const PhysicsActor* part) {
 }  // namespace
 
 Ragdoll::Ragdoll(int kind, int cause, Bitmap* texture, bool isIndependent, const Vector2d& originPx,
-                 const Vector2d& velocityPx, double angle)
+                 const Vector2d& velocityPx, double startAngle)
     : column(kColumnWidth * kind), independent(isIndependent), m_Texture(texture), m_Kind(kind) {
+    // The physics library aborts on a body placed or turned by a NaN.
+    double angle = std::isfinite(startAngle) ? startAngle : 0.0;
     m_Head = MakePart(originPx, angle, kHeadPx);
     m_Head->AddCircleFixture(5, 0, 0, 0, kPartFriction, kPartDensity);
     m_OwnedTorso = MakePart(originPx, angle, Vector2d());
