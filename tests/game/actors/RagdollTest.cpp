@@ -193,3 +193,17 @@ TEST(Ragdoll, AHeldRagdollIsClearedAndItsLevelDestroyedSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Ragdoll, ANaNAngleLeavesItLyingStraightInsteadOfStoppingTheGame) {
+    ExplosionsScene scene;
+    scene.Particles().AddRagdoll(1, 0, kOpenPx, Vector2d(), std::nan(""));
+    scene.Run(2);
+    const Ragdoll& ragdoll = *scene.Particles().GetRagdolls().back();
+    Vector2d head = ragdoll.GetHead()->GetPosition();
+    EXPECT_NEAR(head.x, kOpenPx.x, 2.0);
+    EXPECT_NEAR(head.y, kOpenPx.y - 12.0, 2.0);
+}
+
+}  // namespace
