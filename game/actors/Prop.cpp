@@ -88,7 +88,7 @@ void Prop::SetBitmap(Bitmap* bitmap) {
     m_Sprite = bitmap;
 }
 void Prop::SetExplosions(ExplosionRequests*) {}
-void Prop::ReceiveEnemies(const std::vector<Enemy*>&) {}
+void Prop::ReceiveEnemies(const std::vector<LevelEnemy*>&) {}
 
 Vector2d Prop::BodyCentre() const {
     return m_Body->GetPosition();
@@ -112,6 +112,7 @@ bool Prop::IsBlockedFromPlayer() const {
 
 void Prop::Tick(bool overcharged) {
     if (!m_Body) return;
+    m_SpeedBeforeStep = Speed();
     UpdateThrowState();
     GameEngine* engine = GameEngine::GetSingleton();
     if (holdJoint && m_Player) {

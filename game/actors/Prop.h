@@ -14,8 +14,7 @@ class PhysicsActor;
 class Player;
 class StateHash;
 class ExplosionRequests;
-// The level's enemies (a later actor kind); grenades receive the list to scare them away.
-class Enemy;
+class LevelEnemy;
 
 /// Base of every loose object of a level: owns its body (whose contact listener it is),
 /// draws its sprite, returns to where it was placed on a restart, and carries out the grab
@@ -44,8 +43,8 @@ public:
     virtual void SetBitmap(Bitmap* bitmap);
     /// Where a barrel asks for its blast (not owned; may be null).
     virtual void SetExplosions(ExplosionRequests* explosions);
-    /// The level's current enemies (grenades push them away).
-    virtual void ReceiveEnemies(const std::vector<Enemy*>& enemies);
+    /// The level's current enemies, not owned (grenades push them away).
+    virtual void ReceiveEnemies(const std::vector<LevelEnemy*>& enemies);
     /// Adds the prop's game state (charges, timers, whether held) to a replay's hash.
     virtual void AddStateToHash(StateHash& hash) const;
 
@@ -61,6 +60,9 @@ public:
     double Mass() const;
     /// The body's speed in pixels per second.
     double Speed() const;
+    /// The speed (px/s) at the prop's last tick, before the physics step: what it struck
+    /// with, since contacts are delivered after the step has already slowed it.
+    double SpeedBeforeStep() const { return m_SpeedBeforeStep; }
 
     Rect frameRect;
     Matrix2x3 spriteOffset;
@@ -101,4 +103,5 @@ protected:
     Player* m_Player = nullptr;
     Bitmap* m_Sprite = nullptr;
     String m_RecordPrefix;
+    double m_SpeedBeforeStep = 0.0;
 };

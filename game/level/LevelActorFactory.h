@@ -45,8 +45,8 @@ struct AntlionSpawn {
 
 /// Makes the level's actors and managers whose classes live outside the level: enemies,
 /// antlions, saws, fading overlays, the particle manager and the explosion manager. This
-/// default makes managers that hold nothing and no foes, saws or overlays (a null result
-/// means the marker creates nothing); each actor kind replaces its own call here.
+/// default makes the enemies and both managers, and no antlions, saws or overlays (a null
+/// result means the marker creates nothing); each actor kind replaces its own call here.
 class LevelActorFactory {
 public:
     virtual ~LevelActorFactory() = default;
@@ -59,7 +59,7 @@ public:
     /// The explosion manager over the level outline. Never null.
     virtual std::unique_ptr<LevelExplosions> CreateExplosions(PhysicsActor* levelBody,
                                                               Bitmap* grenadeTexture);
-    /// An enemy of `spawn.kind` (0-5), or null.
+    /// An enemy of `spawn.kind` (0-5); null for any other kind.
     virtual std::unique_ptr<LevelEnemy> CreateEnemy(const EnemySpawn& spawn);
     /// An antlion, or null.
     virtual std::unique_ptr<LevelAntlion> CreateAntlion(const AntlionSpawn& spawn);

@@ -6,6 +6,8 @@
 #include "game/actors/ExplosionRequests.h"
 
 class LevelEnemy;
+class PhysicsActor;
+class Player;
 class Prop;
 class StateHash;
 
@@ -16,6 +18,10 @@ public:
     /// One step: new blasts push the props and kill the enemies around them.
     virtual void Tick(const std::vector<std::unique_ptr<Prop>>& props,
                       const std::vector<std::unique_ptr<LevelEnemy>>& enemies) = 0;
+    /// An enemy's grenade, thrown from `startPx` along `direction` (any length). `levelOutline`
+    /// and `player` are not owned.
+    virtual void ThrowGrenade(PhysicsActor* levelOutline, Player* player, const Vector2d& startPx,
+                              const Vector2d& direction) = 0;
     /// How much shake (seconds) a blast of this step adds at `pointPx`.
     virtual double ShakeAt(const Vector2d& pointPx) const = 0;
     /// The ground layer: scorch marks, drawn right over the ground.

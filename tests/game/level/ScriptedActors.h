@@ -38,6 +38,9 @@ public:
         hash.Add(dead);
         hash.Add(ticks);
     }
+    void Kill(int, const Vector2d&) override { Kill(); }
+    Vector2d GetPosition() const override { return m_Position; }
+    void ScareAwayFrom(const Vector2d&) override {}
     /// Dies as an enemy does: its points to the score, its body out of the world.
     void Kill() {
         dead = true;
@@ -89,9 +92,17 @@ public:
                     double angle) override {
         ragdolls.push_back({kind, cause, position, velocity, angle});
     }
+    // Scripted enemies neither shoot nor leave grabbable bodies: these are only counted.
+    void AddGrabbableRagdoll(int, int, Player*, PhysicsActor*, const Vector2d&, const Vector2d&,
+                             double) override {
+        ++otherEffects;
+    }
+    void AddCasing(double, double) override { ++otherEffects; }
+    void AddBulletHit(const Vector2d&, const Vector2d&) override { ++otherEffects; }
     void AddStateToHash(StateHash&) const override {}
 
     std::vector<Ragdoll> ragdolls;
+    int otherEffects = 0;
     int clears = 0;
 };
 
@@ -101,6 +112,7 @@ public:
     void AddExplosion(double x, double y) override { blasts.push_back(Vector2d(x, y)); }
     void Tick(const std::vector<std::unique_ptr<Prop>>&,
               const std::vector<std::unique_ptr<LevelEnemy>>&) override {}
+    void ThrowGrenade(PhysicsActor*, Player*, const Vector2d&, const Vector2d&) override { ++grenades; }
     double ShakeAt(const Vector2d&) const override { return 0.0; }
     void PaintScorchMarks() override {}
     void Paint() override {}
@@ -108,6 +120,7 @@ public:
     void AddStateToHash(StateHash& hash) const override { hash.Add(static_cast<int>(blasts.size())); }
 
     std::vector<Vector2d> blasts;
+    int grenades = 0;
     int clears = 0;
 };
 

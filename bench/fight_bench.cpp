@@ -1,0 +1,196 @@
+// A fight played for 600 ticks through the real level play screen on the offscreen GL
+// renderer at 1920 x 1080: the fixture level "fight_bench" (twenty enemies of every kind
+// around the player, a chain of explosive barrels, crates), with ten ragdolls lying about
+// from the start, the chain set off early and the player (in god mode) walking, pulling
+// and launching. Prints the median microseconds of one play tick (the level's tick, the
+// score, the physics step and the player's tick) as "tick: X us" and the median of a whole
+// frame (tick plus paint, waited for) as "frame: Y ms", with what the fight left behind.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameEngine.h"
+#include "engine/Keys.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/SdlRenderDevice.h"
+#include "game/actors/Explosions.h"
+#include "game/actors/ParticleManager.h"
+#include "game/actors/Player.h"
+#include "game/level/Level.h"
+#include "game/level/LevelEffects.h"
+#include "game/level/LevelEnemy.h"
+#include "game/level/LevelExplosions.h"
+#include "game/screens/LevelManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kTicks = 600;
+constexpr const char* kLevel = "fight_bench";
+constexpr int kRagdolls = 10;
+// The first barrel of the chain, and when it goes off.
+constexpr double kChainX = 650.0, kChainY = 760.0;
+constexpr int kChainTick = 30;
+using Clock = std::chrono::steady_clock;
+
+double MicrosecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A private runtime folder: the built game's pictures, sounds and levels, plus a copy of
+// the fight fixture, so the benchmark never writes into the game's own files.
+class RunFolder {
+public:
+    RunFolder() {
+        fs::path exe = fs::read_symlink("/proc/self/exe");
+        fs::path game = exe.parent_path().parent_path() / "game";
+        fs::path fixture =
+            fs::path(__FILE__).parent_path().parent_path() / "tests" / "fixtures" / "effects" / kLevel;
+        std::string pattern = (fs::temp_directory_path() / "korvel-fight-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        m_Root = pattern;
+        fs::create_directories(m_Root / "Resources");
+        for (const auto& entry : fs::directory_iterator(game / "Resources"))
+            fs::create_symlink(entry.path(), m_Root / "Resources" / entry.path().filename());
+        fs::create_directories(m_Root / "Levels");
+        fs::copy(fixture, m_Root / "Levels" / kLevel, fs::copy_options::recursive);
+        for (const auto& entry : fs::directory_iterator(game / "Levels")) {
+            fs::path link = m_Root / "Levels" / entry.path().filename();
+            if (!fs::exists(link)) fs::create_directory_symlink(entry.path(), link);
+        }
+        fs::current_path(m_Root);
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        if (!m_Root.empty()) fs::remove_all(m_Root, ignored);
+    }
+    bool Ready() const { return !m_Root.empty(); }
+
+private:
+    fs::path m_Root;
+};
+
+// The level play screen, with each of its ticks timed.
+class TimedPlay : public AbstractGame {
+public:
+    void Initialize(GameSettings& settings) override {
+        settings.m_WindowWidth = 1920;
+        settings.m_WindowHeight = 1080;
+    }
+    void Start() override { play = std::make_unique<LevelManager>(); }
+    void End() override { play.reset(); }
+    void Tick(double step) override {
+        Clock::time_point start = Clock::now();
+        play->Tick(step);
+        lastTickUs = MicrosecondsSince(start);
+    }
+    void Paint(Rect) override { play->Paint(); }
+
+    std::unique_ptr<LevelManager> play;
+    double lastTickUs = 0.0;
+};
+
+// What the player does on tick `t`: walk about, pull, launch.
+void ScriptInput(HeadlessPlatform& platform, int t) {
+    int phase = t % 160;
+    platform.ReleaseAllKeys();
+    if (phase < 30) platform.SetKeyDown('D', true);
+    if (phase >= 30 && phase < 80) platform.SetKeyDown(VK_RBUTTON, true);
+    if (phase == 80) platform.SetKeyDown(VK_LBUTTON, true);
+    if (phase >= 90 && phase < 120) platform.SetKeyDown('S', true);
+    if (phase >= 120 && phase < 160) platform.SetKeyDown('A', true);
+    platform.SetMousePosition(960 + 400 * ((t / 40) % 2 == 0 ? 1 : -1), 540 + (t % 120) - 60);
+}
+
+void AddRagdolls(Level& level) {
+    for (int i = 0; i < kRagdolls; ++i) {
+        Vector2d at(300.0 + 100.0 * i, 220.0 + 40.0 * (i % 3));
+        level.particles->AddRagdoll(i % 8, i % 2, at, Vector2d(50.0 * (i % 3), -30.0 * (i % 2)), 0.4 * i);
+    }
+}
+
+int CountDead(const Level& level) {
+    int dead = 0;
+    for (const auto& enemy : level.enemies) dead += enemy->IsDead() ? 1 : 0;
+    return dead;
+}
+}  // namespace
+
+int main() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    RunFolder folder;
+    if (!folder.Ready()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    auto platform = std::make_unique<HeadlessPlatform>();
+    HeadlessPlatform* headless = platform.get();
+    GameEngine::UsePlatform(std::move(platform));
+    GameEngine* engine = GameEngine::GetSingleton();
+    GameEngine::SeedRandom(1);
+    auto* game = new TimedPlay();
+    engine->SetGame(game);
+    if (!engine->StartUp()) {
+        std::fprintf(stderr, "the engine could not start\n");
+        return 1;
+    }
+    std::printf("renderer: %s\n", engine->GetRenderDevice()->GetRendererName().c_str());
+    while (headless->HasPendingEvents()) engine->RunLoopPass();
+    std::vector<uint32_t> pixel;
+
+    game->play->StartLevel(String(kLevel));
+    for (int pass = 0; pass < 10 && !game->play->GetLevel(); ++pass) {
+        headless->AdvanceTime(engine->GetPhysicsTimeStep());
+        engine->RunLoopPass();
+    }
+    Level* level = game->play->GetLevel();
+    if (!level) {
+        std::fprintf(stderr, "the fight level did not load\n");
+        return 1;
+    }
+    game->play->GetPlayer()->godMode = true;
+    AddRagdolls(*level);
+    std::printf("level: %d enemies, %d props, %d ragdolls\n", static_cast<int>(level->enemies.size()),
+                static_cast<int>(level->props.size()), kRagdolls);
+
+    std::vector<double> ticks, frames;
+    for (int t = 0; t < kTicks; ++t) {
+        ScriptInput(*headless, t);
+        if (t == kChainTick) level->explosions->AddExplosion(kChainX - 12.0, kChainY);
+        headless->AdvanceTime(engine->GetPhysicsTimeStep());
+        Clock::time_point start = Clock::now();
+        engine->RunLoopPass();
+        // Reading one pixel waits for the frame to be rasterised, so the GPU's work counts.
+        engine->GetRenderDevice()->ReadPixels(960, 540, 1, 1, pixel);
+        frames.push_back(MicrosecondsSince(start) / 1000.0);
+        ticks.push_back(game->lastTickUs);
+    }
+    auto* blasts = dynamic_cast<Explosions*>(level->explosions.get());
+    auto* particles = dynamic_cast<ParticleManager*>(level->particles.get());
+    std::printf("fight: %d enemies dead, %d blasts, %d grenades, %d ragdolls, %d casings\n",
+                CountDead(*level), blasts ? static_cast<int>(blasts->GetScorchMarks().size()) : -1,
+                blasts ? static_cast<int>(blasts->GetGrenades().size()) : -1,
+                particles ? static_cast<int>(particles->GetRagdolls().size()) : -1,
+                particles ? static_cast<int>(particles->GetCasings().size()) : -1);
+    std::printf("tick: %.1f us (max %.1f us)\n", Median(ticks),
+                *std::max_element(ticks.begin(), ticks.end()));
+    std::printf("frame: %.2f ms\n", Median(frames));
+    engine->ShutDown();
+    GameEngine::DestroySingleton();
+    return 0;
+}
