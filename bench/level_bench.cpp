@@ -1,9 +1,11 @@
-// A level played for 600 ticks of scripted input (walking, pulling and launching props)
-// on the busiest fixture level, through the real level play screen on the offscreen GL
-// renderer at 1920 x 1080. Prints the level's load time, then the median microseconds of
-// one play tick (the level's tick, the score, the physics step and the player's tick) as
-// "tick: X us" and the median of a whole frame (tick plus paint, waited for) as
-// "frame: Y ms".
+// Two levels played for 600 ticks each through the real level play screen on the offscreen
+// GL renderer at 1920 x 1080:
+// - "arena", the busiest prop level: walking, pulling and launching props;
+// - "fight_bench", a fight: twenty enemies of every kind around the player (in god mode), a
+//   chain of explosive barrels set off early, ten ragdolls lying about from the start.
+// For each it prints the load time, then the median microseconds of one play tick (the
+// level's tick, the score, the physics step and the player's tick) as "tick: X us" and the
+// median of a whole frame (tick plus paint, waited for) as "frame: Y ms".
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,14 +21,25 @@
 #include "engine/Keys.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlRenderDevice.h"
+#include "game/actors/Explosions.h"
+#include "game/actors/ParticleManager.h"
+#include "game/actors/Player.h"
 #include "game/level/Level.h"
+#include "game/level/LevelEffects.h"
+#include "game/level/LevelEnemy.h"
+#include "game/level/LevelExplosions.h"
 #include "game/screens/LevelManager.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr int kTicks = 600;
-constexpr const char* kLevel = "arena";
+constexpr const char* kPropLevel = "arena";
+constexpr const char* kFightLevel = "fight_bench";
+constexpr int kRagdolls = 10;
+// The first barrel of the fight's chain, and when it goes off.
+constexpr double kChainX = 650.0, kChainY = 760.0;
+constexpr int kChainTick = 30;
 using Clock = std::chrono::steady_clock;
 
 double MicrosecondsSince(Clock::time_point start) {
@@ -40,13 +53,13 @@ double Median(std::vector<double> values) {
 }
 
 // A private runtime folder: the built game's pictures, sounds and levels, plus a copy of
-// the fixture levels, so the benchmark never writes into the game's own files.
+// the fixture levels and the fight, so the benchmark never writes into the game's own files.
 class RunFolder {
 public:
     RunFolder() {
         fs::path exe = fs::read_symlink("/proc/self/exe");
         fs::path game = exe.parent_path().parent_path() / "game";
-        fs::path fixtures = fs::path(__FILE__).parent_path().parent_path() / "tests" / "fixtures" / "levels";
+        fs::path fixtures = fs::path(__FILE__).parent_path().parent_path() / "tests" / "fixtures";
         std::string pattern = (fs::temp_directory_path() / "korvel-level-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return;
         m_Root = pattern;
@@ -54,8 +67,10 @@ public:
         for (const auto& entry : fs::directory_iterator(game / "Resources"))
             fs::create_symlink(entry.path(), m_Root / "Resources" / entry.path().filename());
         fs::create_directories(m_Root / "Levels");
-        for (const auto& entry : fs::directory_iterator(fixtures))
+        for (const auto& entry : fs::directory_iterator(fixtures / "levels"))
             fs::copy(entry.path(), m_Root / "Levels" / entry.path().filename(), fs::copy_options::recursive);
+        fs::copy(fixtures / "effects" / kFightLevel, m_Root / "Levels" / kFightLevel,
+                 fs::copy_options::recursive);
         for (const auto& entry : fs::directory_iterator(game / "Levels")) {
             fs::path link = m_Root / "Levels" / entry.path().filename();
             if (!fs::exists(link)) fs::create_directory_symlink(entry.path(), link);
@@ -96,7 +111,7 @@ public:
 };
 
 // What the player does on tick `t`: walk to the crates, pull one, launch it, walk about.
-void ScriptInput(HeadlessPlatform& platform, int t) {
+void ScriptPropPlay(HeadlessPlatform& platform, int t) {
     int phase = t % 200;
     platform.ReleaseAllKeys();
     if (phase < 40) platform.SetKeyDown('D', true);
@@ -108,6 +123,87 @@ void ScriptInput(HeadlessPlatform& platform, int t) {
     if (phase >= 150 && phase < 170) platform.SetKeyDown(VK_LSHIFT, true);
     // The cursor sweeps across the screen so the aim cone passes over many props.
     platform.SetMousePosition(960 + 400 * ((t / 50) % 2 == 0 ? 1 : -1), 540 + (t % 120) - 60);
+}
+// What the player does on tick `t` of the fight: walk about, pull, launch.
+void ScriptFight(HeadlessPlatform& platform, int t) {
+    int phase = t % 160;
+    platform.ReleaseAllKeys();
+    if (phase < 30) platform.SetKeyDown('D', true);
+    if (phase >= 30 && phase < 80) platform.SetKeyDown(VK_RBUTTON, true);
+    if (phase == 80) platform.SetKeyDown(VK_LBUTTON, true);
+    if (phase >= 90 && phase < 120) platform.SetKeyDown('S', true);
+    if (phase >= 120 && phase < 160) platform.SetKeyDown('A', true);
+    platform.SetMousePosition(960 + 400 * ((t / 40) % 2 == 0 ? 1 : -1), 540 + (t % 120) - 60);
+}
+
+void AddRagdolls(Level& level) {
+    for (int i = 0; i < kRagdolls; ++i) {
+        Vector2d at(300.0 + 100.0 * i, 220.0 + 40.0 * (i % 3));
+        level.particles->AddRagdoll(i % 8, i % 2, at, Vector2d(50.0 * (i % 3), -30.0 * (i % 2)), 0.4 * i);
+    }
+}
+
+int CountDead(const Level& level) {
+    int dead = 0;
+    for (const auto& enemy : level.enemies) dead += enemy->IsDead() ? 1 : 0;
+    return dead;
+}
+
+void PrintFightOutcome(const Level& level) {
+    auto* blasts = dynamic_cast<Explosions*>(level.explosions.get());
+    auto* particles = dynamic_cast<ParticleManager*>(level.particles.get());
+    std::printf("fight: %d enemies dead, %d blasts, %d grenades, %d ragdolls, %d casings\n", CountDead(level),
+                blasts ? static_cast<int>(blasts->GetScorchMarks().size()) : -1,
+                blasts ? static_cast<int>(blasts->GetGrenades().size()) : -1,
+                particles ? static_cast<int>(particles->GetRagdolls().size()) : -1,
+                particles ? static_cast<int>(particles->GetCasings().size()) : -1);
+}
+
+// Loads `name` in the play screen and plays it for kTicks ticks; false when it did not load.
+bool PlayLevel(GameEngine& engine, HeadlessPlatform& headless, TimedPlay& game, const char* name,
+               bool fight) {
+    std::printf("== %s\n", name);
+    // A fresh play screen, as the shell makes one per level it starts.
+    game.play = std::make_unique<LevelManager>();
+    game.play->StartLevel(String(name));
+    // The tick that counts the delay down to one loads the level (its frame is black).
+    for (int pass = 0; pass < 10 && !game.play->GetLevel(); ++pass) {
+        headless.AdvanceTime(engine.GetPhysicsTimeStep());
+        engine.RunLoopPass();
+    }
+    Level* level = game.play->GetLevel();
+    if (!level) {
+        std::fprintf(stderr, "the level %s did not load\n", name);
+        return false;
+    }
+    std::printf("load: %.2f ms (%d props, %d enemies)\n", game.loadUs / 1000.0,
+                static_cast<int>(level->props.size()), static_cast<int>(level->enemies.size()));
+    if (fight) {
+        game.play->GetPlayer()->godMode = true;
+        AddRagdolls(*level);
+    }
+    std::vector<uint32_t> pixel;
+    std::vector<double> ticks, frames;
+    for (int t = 0; t < kTicks; ++t) {
+        if (fight) {
+            ScriptFight(headless, t);
+            if (t == kChainTick) level->explosions->AddExplosion(kChainX - 12.0, kChainY);
+        } else {
+            ScriptPropPlay(headless, t);
+        }
+        headless.AdvanceTime(engine.GetPhysicsTimeStep());
+        Clock::time_point start = Clock::now();
+        engine.RunLoopPass();
+        // Reading one pixel waits for the frame to be rasterised, so the GPU's work counts.
+        engine.GetRenderDevice()->ReadPixels(960, 540, 1, 1, pixel);
+        frames.push_back(MicrosecondsSince(start) / 1000.0);
+        ticks.push_back(game.lastTickUs);
+    }
+    if (fight) PrintFightOutcome(*level);
+    std::printf("tick: %.1f us (max %.1f us)\n", Median(ticks),
+                *std::max_element(ticks.begin(), ticks.end()));
+    std::printf("frame: %.2f ms\n", Median(frames));
+    return true;
 }
 }  // namespace
 
@@ -133,31 +229,9 @@ int main() {
     }
     std::printf("renderer: %s\n", engine->GetRenderDevice()->GetRendererName().c_str());
     while (headless->HasPendingEvents()) engine->RunLoopPass();
-    std::vector<uint32_t> pixel;
-
-    game->play->StartLevel(String(kLevel));
-    // The tick that counts the delay down to one loads the level (its frame is black).
-    for (int pass = 0; pass < 10 && !game->play->GetLevel(); ++pass) {
-        headless->AdvanceTime(engine->GetPhysicsTimeStep());
-        engine->RunLoopPass();
-    }
-    std::printf("load: %.2f ms (%d props)\n", game->loadUs / 1000.0,
-                game->play->GetLevel() ? static_cast<int>(game->play->GetLevel()->props.size()) : 0);
-
-    std::vector<double> ticks, frames;
-    for (int t = 0; t < kTicks; ++t) {
-        ScriptInput(*headless, t);
-        headless->AdvanceTime(engine->GetPhysicsTimeStep());
-        Clock::time_point start = Clock::now();
-        engine->RunLoopPass();
-        // Reading one pixel waits for the frame to be rasterised, so the GPU's work counts.
-        engine->GetRenderDevice()->ReadPixels(960, 540, 1, 1, pixel);
-        frames.push_back(MicrosecondsSince(start) / 1000.0);
-        ticks.push_back(game->lastTickUs);
-    }
+    bool played = PlayLevel(*engine, *headless, *game, kPropLevel, false) &&
+                  PlayLevel(*engine, *headless, *game, kFightLevel, true);
     engine->ShutDown();
     GameEngine::DestroySingleton();
-    std::printf("tick: %.1f us\n", Median(ticks));
-    std::printf("frame: %.2f ms\n", Median(frames));
-    return 0;
+    return played ? 0 : 1;
 }

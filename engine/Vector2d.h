@@ -14,6 +14,9 @@ struct Vector2d {
     bool operator==(const Vector2d& other) const = default;
 
     double Length() const;
+    /// The unit vector along this one; (0, 0) when it is shorter than a thousandth, so a
+    /// direction from a zero distance never turns into NaN.
+    Vector2d NormalisedOrZero() const;
     /// Signed angle in radians from this vector to `other`: positive when the cross product
     /// is positive, negative otherwise (so parallel and opposite vectors give the negative).
     double AngleWith(const Vector2d& other) const;

@@ -68,12 +68,6 @@ constexpr int kStunstickKind = 3;
 constexpr int kZombieKind = 4;
 constexpr int kFastZombieKind = 5;
 
-Vector2d NormalisedOrZero(const Vector2d& v) {
-    double length = v.Length();
-    if (length < 0.001) return {0.0, 0.0};
-    return {v.x / length, v.y / length};
-}
-
 double ClampedAcos(double value) {
     return std::acos(std::clamp(value, -1.0, 1.0));
 }
@@ -224,7 +218,7 @@ void Enemy::TickWandering(const Vector2d& playerPx, bool playerInSight) {
     FaceTarget();
     if (playerInSight && m_Player->health > 0) {
         // The old target, read as a vector from the level origin, offsets the new one.
-        Vector2d offset = NormalisedOrZero(target) * kArrivalPx;
+        Vector2d offset = target.NormalisedOrZero() * kArrivalPx;
         Alert();
         target = playerPx + offset;
     }
@@ -264,7 +258,7 @@ bool Enemy::Move(double strength, double arrivalPx, const Vector2d& targetPx, bo
     Vector2d d = targetPx - BodyCentre();
     if (d.Length() < arrivalPx || grenadePushed) return true;
     if (!towards) d = d * -1.0;
-    Vector2d u = NormalisedOrZero(d);
+    Vector2d u = d.NormalisedOrZero();
     double force = strength * kForcePerStrength;
     if (u.x != 0.0 || u.y != 0.0) m_Body->ApplyForce(u.x * force, u.y * force, 0.0, 0.0);
     return false;
@@ -278,7 +272,7 @@ void Enemy::ScareAwayFrom(const Vector2d& grenadePx) {
 
 void Enemy::FaceTarget() {
     Vector2d d = target - BodyCentre();
-    Vector2d u = NormalisedOrZero(d);
+    Vector2d u = d.NormalisedOrZero();
     // Gunners are drawn facing down, fighters facing right.
     double phi = ClampedAcos(u.y);
     if (d.x <= 0) phi = -phi;
@@ -346,7 +340,7 @@ void Enemy::AttackByKind() {
 void Enemy::FireBullet(double spread) {
     Vector2d centre = BodyCentre();
     Vector2d d = m_Player->GetPosition() - centre;
-    Vector2d u = NormalisedOrZero(d);
+    Vector2d u = d.NormalisedOrZero();
     Vector2d muzzle = centre + u * kMuzzlePx;
     double theta = ClampedAcos(u.x);
     if (!(d.y < 0)) theta = -theta;
@@ -401,7 +395,7 @@ void Enemy::BeginContact(PhysicsActor* own, PhysicsActor* other) {
             speed = std::max(speed, prop->SpeedBeforeStep());
         double mass = body->GetMass() * PixelsPerMetre * PixelsPerMetre;
         if (speed * mass > kKillingMomentum) {
-            Vector2d u = m_Player ? NormalisedOrZero(BodyCentre() - m_Player->GetPosition()) : Vector2d();
+            Vector2d u = m_Player ? (BodyCentre() - m_Player->GetPosition()).NormalisedOrZero() : Vector2d();
             Kill(kKilledByImpact, u);
             other->SetLinearVelocity(0.0, 0.0);
             if (u.x != 0.0 || u.y != 0.0)
@@ -432,7 +426,7 @@ void Enemy::ThrowRagdoll(int cause, const Vector2d& direction) {
     if (!m_Effects) return;
     Vector2d v = Velocity();
     // The ragdoll lies across the way the body was moving.
-    Vector2d across = NormalisedOrZero(Vector2d(-v.y, v.x));
+    Vector2d across = Vector2d(-v.y, v.x).NormalisedOrZero();
     double psi = ClampedAcos(across.x);
     if (!(v.x < 0)) psi = -psi;
     Vector2d centre = BodyCentre();
@@ -478,7 +472,7 @@ void Enemy::PaintFeet() {
     if (!m_FeetSprite) return;
     GameEngine* engine = GameEngine::GetSingleton();
     Vector2d v = Velocity();
-    Vector2d u = NormalisedOrZero(v);
+    Vector2d u = v.NormalisedOrZero();
     Vector2d feetCentre =
         IsFighter(kind) ? BodyCentre() + u * kFighterFeetAheadPx : BodyCentre() - u * kGunnerFeetBehindPx;
     int frame = FeetFrameOf(walkPhase);

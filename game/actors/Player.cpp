@@ -42,12 +42,6 @@ constexpr double kFeetBehindPx = 9.0;
 // The launch pose lasts until the timer, set to 6, has counted down to 1: five ticks.
 constexpr double kLaunchPoseTicks = 6.0;
 
-Vector2d NormalisedOrZero(const Vector2d& v) {
-    double length = v.Length();
-    if (length < 0.001) return {0.0, 0.0};
-    return {v.x / length, v.y / length};
-}
-
 /// A rotation that takes the x axis to the unit vector `direction`.
 Matrix2x3 RotationTowards(const Vector2d& direction) {
     return {direction.x, direction.y, -direction.y, direction.x, 0.0, 0.0};
@@ -148,7 +142,7 @@ void Player::ApplyMovementForce(double force) {
     if (engine->IsKeyboardKeyDown(azerty ? 'Q' : 'A')) d.x -= 1.0;
     if (engine->IsKeyboardKeyDown(azerty ? 'Z' : 'W')) d.y = -1.0;
     if (engine->IsKeyboardKeyDown('S')) d.y += 1.0;
-    d = NormalisedOrZero(d);
+    d = d.NormalisedOrZero();
     m_Body->ApplyForce(d.x * force, d.y * force, 0.0, 0.0);
 }
 
@@ -264,13 +258,13 @@ void Player::Paint(bool overcharged) {
 }
 
 void Player::AimAtCursor() {
-    facing = NormalisedOrZero(mousePosition - screenCentre);
+    facing = (mousePosition - screenCentre).NormalisedOrZero();
     if (facing.Length() == 0) facing = Vector2d(1.0, 0.0);
 }
 
 std::array<Matrix2x3, 2> Player::FeetTransforms(const Vector2d& bodyCentrePx, const Vector2d& velocity,
                                                 const Vector2d& facingDirection) {
-    Vector2d u = NormalisedOrZero(velocity);
+    Vector2d u = velocity.NormalisedOrZero();
     Vector2d c = bodyCentrePx - facingDirection * kFeetBehindPx;
     // Frame column 6, row 11.3 sits on the feet centre; the top row leads along the motion.
     const double ax = 6.0, ay = 11.3;

@@ -33,12 +33,6 @@ constexpr double kSmallestSquaredDistance = 0.001;
 constexpr uint32_t kShadowColour = 0x80000000;  // black at alpha 128
 constexpr double kShadowShrink = 7.0;
 
-Vector2d NormalisedOrZero(const Vector2d& v) {
-    double length = v.Length();
-    if (length < 0.001) return {0.0, 0.0};
-    return {v.x / length, v.y / length};
-}
-
 /// The angle between two unit (or zero) vectors, safe against rounding past +-1.
 double AngleBetween(const Vector2d& a, const Vector2d& b) {
     return std::fabs(std::acos(std::clamp(a.x * b.x + a.y * b.y, -1.0, 1.0)));
@@ -168,8 +162,8 @@ void Prop::Launch(bool overcharged) {
 void Prop::Pull(bool overcharged) {
     Vector2d d = BodyCentre() - m_Player->GetPosition();
     double dist = d.Length();
-    Vector2d u = NormalisedOrZero(d);
-    double a = AngleBetween(u, NormalisedOrZero(m_Player->facing));
+    Vector2d u = d.NormalisedOrZero();
+    double a = AngleBetween(u, m_Player->facing.NormalisedOrZero());
     if (!(a < pullCone && dist < kPullRangePx && grabCooldown < 1) || IsBlockedFromPlayer()) return;
 
     double squaredDistance = dist * dist;
