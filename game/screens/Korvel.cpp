@@ -7,6 +7,7 @@
 #include "engine/Keys.h"
 #include "engine/Sound.h"
 #include "engine/StateHash.h"
+#include "game/editor/Editor.h"
 #include "game/screens/LevelManager.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/Options.h"
@@ -18,7 +19,7 @@ const char* const kWelcomeFile = "Resources/welcome.txt";
 const char* const kMenuSongFile = "Resources/Menu/song.ogg";
 // The level a new game starts with.
 const char* const kFirstLevel = "1";
-enum MainMenuEntry { kNewGameEntry = 1, kOptionsEntry = 3, kQuitEntry = 4 };
+enum MainMenuEntry { kNewGameEntry = 1, kEditorEntry = 2, kOptionsEntry = 3, kQuitEntry = 4 };
 enum LevelPlayExit { kKeepPlaying = 0, kBackToMenu = 1, kPlayEnding = 2 };
 }  // namespace
 
@@ -67,6 +68,7 @@ void Korvel::EchoWelcomeText() {
 void Korvel::End() {
     m_MenuSong.reset();
     m_LevelPlay.reset();
+    m_Editor.reset();
     m_MainMenu.reset();
     m_Options.reset();
 }
@@ -74,6 +76,7 @@ void Korvel::End() {
 void Korvel::Paint(Rect) {
     if (m_MainMenu) m_MainMenu->Paint();
     if (m_LevelPlay) m_LevelPlay->Paint();
+    if (m_Editor) m_Editor->Paint();
     if (m_Options) m_Options->Paint();
 }
 
@@ -99,6 +102,7 @@ void Korvel::Tick(double deltaTime) {
     // same key snapshot, and Escape on the options screen is seen after its own tick.
     if (m_MainMenu && ConfirmPressed()) ActOnMainMenuEntry();
     if (m_LevelPlay) TickLevelPlay(deltaTime);
+    if (m_Editor) TickEditor(deltaTime);
     if (m_Options) m_Options->Tick(deltaTime);
     if (m_Options && BackPressed()) {
         m_Options.reset();
@@ -114,6 +118,11 @@ void Korvel::ActOnMainMenuEntry() {
             StartLevelPlay(String(kFirstLevel));
             m_MainMenu.reset();
             break;
+        case kEditorEntry:
+            m_Editor = std::make_unique<Editor>();
+            m_MainMenu.reset();
+            if (m_MenuSong) m_MenuSong->Stop();
+            break;
         case kOptionsEntry:
             m_Options = std::make_unique<Options>(m_MenuSong.get());
             m_MainMenu.reset();
@@ -122,7 +131,7 @@ void Korvel::ActOnMainMenuEntry() {
             GameEngine::GetSingleton()->PostQuit(0);
             break;
         default:
-            // The level browser and the editor open from here once they exist.
+            // The level browser opens from here once it exists.
             break;
     }
 }
@@ -151,9 +160,18 @@ void Korvel::TickLevelPlay(double deltaTime) {
     }
 }
 
+void Korvel::TickEditor(double deltaTime) {
+    m_Editor->Tick(deltaTime);
+    if (!m_Editor->exitRequested) return;
+    m_Editor.reset();
+    OpenMainMenu();
+    PlayMenuSongUnlessMuted();
+}
+
 void Korvel::AddStateToHash(StateHash& hash) const {
     hash.Add(m_MainMenu != nullptr);
     hash.Add(m_Options != nullptr);
     hash.Add(m_LevelPlay != nullptr);
     if (m_LevelPlay) m_LevelPlay->AddStateToHash(hash);
+    if (m_Editor) m_Editor->AddStateToHash(hash);
 }

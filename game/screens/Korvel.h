@@ -5,6 +5,7 @@
 #include "engine/String.h"
 
 class Sound;
+class Editor;
 class LevelManager;
 class MainMenu;
 class Options;
@@ -29,6 +30,7 @@ public:
     MainMenu* GetMainMenu() const { return m_MainMenu.get(); }
     Options* GetOptions() const { return m_Options.get(); }
     LevelManager* GetLevelPlay() const { return m_LevelPlay.get(); }
+    Editor* GetEditor() const { return m_Editor.get(); }
     Sound* GetMenuSong() const { return m_MenuSong.get(); }
 
 private:
@@ -41,8 +43,10 @@ private:
     void ActOnMainMenuEntry();
     void StartLevelPlay(const String& levelName);
     void TickLevelPlay(double deltaTime);
+    void TickEditor(double deltaTime);
 
     std::unique_ptr<LevelManager> m_LevelPlay;
+    std::unique_ptr<Editor> m_Editor;
     std::unique_ptr<MainMenu> m_MainMenu;
     std::unique_ptr<Options> m_Options;
     std::unique_ptr<Sound> m_MenuSong;
