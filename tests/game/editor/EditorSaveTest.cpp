@@ -64,7 +64,10 @@ TEST(EditorSaveTest, AKillDuringASaveLeavesTheOldFileOrTheNewOne) {
             scene.TheEditor().SaveLevel();
             _exit(0);
         }
-        useconds_t delay = static_cast<useconds_t>(saveMicroseconds * 1.3 * i / kChildren);
+        // The file is written at the end of a save, after the records are gathered: most
+        // kills land in the second half. The first child dies before it starts.
+        double share = i == 0 ? 0.0 : 0.3 + 0.9 * i / kChildren;
+        useconds_t delay = static_cast<useconds_t>(saveMicroseconds * share);
         usleep(delay);
         kill(child, SIGKILL);
         int status = 0;
@@ -78,6 +81,7 @@ TEST(EditorSaveTest, AKillDuringASaveLeavesTheOldFileOrTheNewOne) {
         EXPECT_TRUE(isOld || isNew) << "child " << i << " left " << now.size() << " bytes";
     }
     EXPECT_GT(killed, 0);
+    RecordProperty("save_microseconds", static_cast<int>(saveMicroseconds));
     RecordProperty("interrupted_writes", interruptedWrites);
     RecordProperty("old_files", sawOld);
     RecordProperty("new_files", sawNew);
