@@ -23,6 +23,8 @@ list(FILTER engine_above_platform EXCLUDE REGEX "/engine/platform/")
 file(GLOB_RECURSE game_files ${SOURCE_DIR}/game/*.h ${SOURCE_DIR}/game/*.cpp)
 set(game_below_editor ${game_files})
 list(FILTER game_below_editor EXCLUDE REGEX "/game/editor/")
+# The program entry stands above every layer: it hands the shell the editor.
+list(FILTER game_below_editor EXCLUDE REGEX "/game/screens/main\\.cpp$")
 
 set(sdl_include "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL2/)?SDL")
 check_includes("SDL is included outside engine/platform/" "${sdl_include}" ${engine_above_platform} ${game_files})

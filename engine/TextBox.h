@@ -11,6 +11,8 @@ public:
     void SetBounds(int left, int top, int width);
     bool IsEntered() const { return m_Latch; }
     bool IsFocused() const { return m_Focused; }
+    /// Gives or takes away the keyboard focus, as a screen does once it has used the text.
+    void SetFocused(bool focused) { m_Focused = focused; }
     bool IsCaretVisible() const { return m_CaretVisible; }
 
     void Paint() override;

@@ -12,6 +12,8 @@
 #include <system_error>
 
 #include "engine/platform/HeadlessPlatform.h"
+#include "game/editor/Editor.h"
+#include "game/screens/Korvel.h"
 #include "game/screens/ReplaySession.h"
 
 namespace {
@@ -19,6 +21,8 @@ const char* const kUsage = "usage: replay [--game-dir DIR] FILE\n";
 }
 
 int main(int argc, char** argv) {
+    // The same game as korvel plays: the menu's editor entry opens the editor.
+    Korvel::SetEditorFactory([] { return std::make_unique<Editor>(); });
     std::string gameDir = "game", replayPath;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];

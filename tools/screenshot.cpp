@@ -14,6 +14,7 @@
 #include "engine/GameEngine.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlRenderDevice.h"
+#include "game/editor/Editor.h"
 #include "game/screens/Korvel.h"
 
 namespace {
@@ -28,6 +29,8 @@ void PrintUsage(const char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The same game as korvel plays: the menu's editor entry opens the editor.
+    Korvel::SetEditorFactory([] { return std::make_unique<Editor>(); });
     if (argc < 2) {
         PrintUsage(argv[0]);
         return 2;

@@ -34,11 +34,21 @@ enum HashedScreen {
     kOptionsScreen = 2,
     kLevelPlayScreen = 3,
     kLevelBrowserScreen = 4,
-    kIntroScreen = 5
+    kIntroScreen = 5,
+    kEditorScreen = 6
 };
 // A welcome is a few lines; a larger file is not echoed.
 constexpr size_t kMaxWelcomeBytes = 64u << 10;
+
+EditorScreen::Factory& EditorFactory() {
+    static EditorScreen::Factory factory;
+    return factory;
+}
 }  // namespace
+
+void Korvel::SetEditorFactory(EditorScreen::Factory factory) {
+    EditorFactory() = std::move(factory);
+}
 
 Korvel::Korvel() : m_SettingsFile(kSettingsFile) {}
 Korvel::Korvel(const String& startLevel) : m_SettingsFile(kSettingsFile), m_StartLevel(startLevel) {}
@@ -85,6 +95,7 @@ void Korvel::End() {
     m_LevelBrowser.reset();
     m_LevelPlay.reset();
     m_Intro.reset();
+    m_Editor.reset();
     m_MainMenu.reset();
     m_Options.reset();
 }
@@ -93,6 +104,7 @@ void Korvel::Paint(Rect) {
     if (m_MainMenu) m_MainMenu->Paint();
     if (m_LevelPlay) m_LevelPlay->Paint();
     if (m_LevelBrowser) m_LevelBrowser->Paint();
+    if (m_Editor) m_Editor->Paint();
     if (m_Intro) m_Intro->Paint();
     if (m_Options) m_Options->Paint();
 }
@@ -121,6 +133,7 @@ void Korvel::Tick(double deltaTime) {
     if (m_MainMenu && ConfirmPressed()) ActOnMainMenuEntry();
     if (m_LevelBrowser) m_LevelBrowser->Tick(deltaTime);
     if (m_LevelPlay) TickLevelPlay(deltaTime);
+    if (m_Editor) TickEditor(deltaTime);
     if (m_Intro) TickIntro(deltaTime);
     if (m_Options) m_Options->Tick(deltaTime);
     if (m_Options && BackPressed()) {
@@ -157,6 +170,12 @@ void Korvel::ActOnMainMenuEntry() {
             m_LevelBrowser.reset();
             if (m_MenuSong) m_MenuSong->Stop();
             break;
+        case kEditorEntry:
+            if (!EditorFactory()) break;
+            m_Editor = EditorFactory()();
+            m_MainMenu.reset();
+            if (m_MenuSong) m_MenuSong->Stop();
+            break;
         case kOptionsEntry:
             m_Options = std::make_unique<Options>(m_MenuSong.get(), &m_SettingsFile);
             m_MainMenu.reset();
@@ -165,7 +184,6 @@ void Korvel::ActOnMainMenuEntry() {
             GameEngine::GetSingleton()->PostQuit(0);
             break;
         default:
-            // The editor opens from here once it exists; until then the menu stays live.
             break;
     }
 }
@@ -191,6 +209,14 @@ void Korvel::TickLevelPlay(double deltaTime) {
         default:
             break;
     }
+}
+
+void Korvel::TickEditor(double deltaTime) {
+    m_Editor->Tick(deltaTime);
+    if (!m_Editor->ExitRequested()) return;
+    m_Editor.reset();
+    OpenMainMenu();
+    PlayMenuSongUnlessMuted();
 }
 
 void Korvel::TickIntro(double deltaTime) {
@@ -230,5 +256,9 @@ void Korvel::AddStateToHash(StateHash& hash) const {
     if (m_Intro) {
         hash.Add(kIntroScreen);
         m_Intro->AddStateToHash(hash);
+    }
+    if (m_Editor) {
+        hash.Add(kEditorScreen);
+        m_Editor->AddStateToHash(hash);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "engine/AbstractGame.h"
 #include "engine/String.h"
+#include "game/screens/EditorScreen.h"
 #include "game/screens/SettingsFile.h"
 
 class Intro;
@@ -35,6 +36,10 @@ public:
     LevelManager* GetLevelPlay() const { return m_LevelPlay.get(); }
     LevelBrowser* GetLevelBrowser() const { return m_LevelBrowser.get(); }
     Intro* GetIntro() const { return m_Intro.get(); }
+    EditorScreen* GetEditor() const { return m_Editor.get(); }
+    /// How every game of this process makes its editor: the program entry sets it, since the
+    /// editor is the layer above. Without one, the menu's editor entry does nothing.
+    static void SetEditorFactory(EditorScreen::Factory factory);
     Sound* GetMenuSong() const { return m_MenuSong.get(); }
 
 private:
@@ -49,12 +54,14 @@ private:
     void StartLevelPlay(const String& levelName);
     void TickLevelPlay(double deltaTime);
     void TickIntro(double deltaTime);
+    void TickEditor(double deltaTime);
 
     // Before the screens: the options screen saves through it when it is destroyed.
     SettingsFile m_SettingsFile;
     std::unique_ptr<LevelManager> m_LevelPlay;
     std::unique_ptr<LevelBrowser> m_LevelBrowser;
     std::unique_ptr<Intro> m_Intro;
+    std::unique_ptr<EditorScreen> m_Editor;
     std::unique_ptr<MainMenu> m_MainMenu;
     std::unique_ptr<Options> m_Options;
     std::unique_ptr<Sound> m_MenuSong;

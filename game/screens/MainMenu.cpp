@@ -44,8 +44,7 @@ MainMenu::MainMenu() {
     fullCapture = std::make_unique<Bitmap>(width, height);
     engine->SetBitmapInterpolationMode(BitmapInterpolationMode::NearestNeighbor);
     pixelScale = PixelScaleFor(width, height);
-    citadelPicture =
-        std::make_unique<Bitmap>(CitadelPictureFor(LevelProgress::ReadMaxLevel()));
+    citadelPicture = std::make_unique<Bitmap>(CitadelPictureFor(LevelProgress::ReadMaxLevel()));
     cloudsPicture = std::make_unique<Bitmap>(String("Resources/Menu/clouds.png"));
     palmPicture = std::make_unique<Bitmap>(String("Resources/Menu/palm.png"));
     logoPicture = std::make_unique<Bitmap>(String("Resources/Menu/logo.png"));
@@ -67,7 +66,8 @@ int MainMenu::PixelScaleFor(int windowWidth, int windowHeight) {
 }
 
 String MainMenu::CitadelPictureFor(int maxLevel) {
-    return String(maxLevel == LevelProgress::kShippedCampaignLevels ? "Resources/Menu/citadel2.png" : "Resources/Menu/citadel.png");
+    return String(maxLevel == LevelProgress::kShippedCampaignLevels ? "Resources/Menu/citadel2.png"
+                                                                    : "Resources/Menu/citadel.png");
 }
 
 const String& MainMenu::GetCitadelFileName() const {

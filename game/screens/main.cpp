@@ -11,6 +11,7 @@
 #include "engine/GameEngine.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlPlatform.h"
+#include "game/editor/Editor.h"
 #include "game/screens/CommandLine.h"
 #include "game/screens/Korvel.h"
 #include "game/screens/ReplaySession.h"
@@ -43,6 +44,7 @@ int RecordOrReplay(const CommandLine& commandLine) {
 int main(int argc, char** argv) {
     // Stop at once when the heap is found corrupted, rather than run on.
     mallopt(M_CHECK_ACTION, 3);
+    Korvel::SetEditorFactory([] { return std::make_unique<Editor>(); });
     CommandLine commandLine;
     std::string error;
     if (!commandLine.Parse(argc, argv, error)) {
