@@ -157,7 +157,8 @@ TEST(SdlPlatformDisplayTest, WithoutADisplayTheGameSaysWhyAndExitsWithMinusOne) 
     TempFolder folder("korvel-nodisplay");
     ChildProcess game({kGame}, GameEnvironment("", folder.Path().string()), folder.File("out"),
                       folder.File("err"));
-    ASSERT_TRUE(game.WaitFor(10.0)) << "the game ran on without a display";
+    // It ends at once (about 20 ms); the bound only tells a hang from a machine under load.
+    ASSERT_TRUE(game.WaitFor(60.0)) << "the game ran on without a display";
     EXPECT_EQ(game.ExitCode(), 255);
     std::string errors = ReadFile(folder.File("err"));
     EXPECT_NE(errors.find("Create D2D Factory Failed"), std::string::npos) << errors;
@@ -183,7 +184,7 @@ TEST(SdlPlatformDisplayTest, WhenTheDisplayGoesAwayTheGameExitsWithOne) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // a few frames of the menu
 
     server.Stop();
-    ASSERT_TRUE(game.WaitFor(10.0)) << "the game ran on without its display";
+    ASSERT_TRUE(game.WaitFor(60.0)) << "the game ran on without its display";
     EXPECT_EQ(game.ExitCode(), 1);
     EXPECT_NE(ReadFile(folder.File("err")).find("The connection to the display was lost."),
               std::string::npos);
