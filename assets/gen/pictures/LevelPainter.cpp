@@ -15,6 +15,8 @@ constexpr double kPi = 3.14159265358979;
 constexpr int kShadowPx = 6;
 // Rows of wall face shown above the floor where a wall stands to the north of it.
 constexpr int kFacePx = 5;
+// Rows of wall face shown where a wall stands east, west or south of the floor.
+constexpr int kSideFacePx = 3;
 }  // namespace
 
 namespace {
@@ -129,11 +131,12 @@ void LevelPainter::PaintGround(const Outline& outline, Floor floor, int tilePx) 
     tilePx = std::max(tilePx, 2);
     Canvas mask(ground.Width(), ground.Height());
     mask.FillPolygons(outline, Palette::White);
+    base = Canvas(ground.Width(), ground.Height());
     for (int y = 0; y < ground.Height(); ++y)
         for (int x = 0; x < ground.Width(); ++x) {
             bool inside = mask.IsOpaque(x, y);
             walkable[size_t(y) * ground.Width() + x] = inside ? 1 : 0;
-            ground.Set(x, y, inside ? FloorPixel(floor, tilePx, x, y) : WallPixel(x, y));
+            base.Set(x, y, inside ? FloorPixel(floor, tilePx, x, y) : WallPixel(x, y));
         }
     PaintEdgesAndShadows();
 }
@@ -144,7 +147,8 @@ void LevelPainter::PaintFloorArea(const std::vector<PointF>& area, Floor floor, 
     mask.FillPolygon(area, Palette::White);
     for (int y = 0; y < ground.Height(); ++y)
         for (int x = 0; x < ground.Width(); ++x)
-            if (mask.IsOpaque(x, y) && IsWalkable(x, y)) ground.Set(x, y, FloorPixel(floor, tilePx, x, y));
+            if (mask.IsOpaque(x, y) && IsWalkable(x, y)) base.Set(x, y, FloorPixel(floor, tilePx, x, y));
+    // Edges and shadows come again from the unshaded floor, so they never darken twice.
     PaintEdgesAndShadows();
 }
 
@@ -166,8 +170,15 @@ Rgba LevelPainter::FacePixel(int x, int y, int depth) const {
     return Mix(Palette::RustDark, Palette::Rust, 0.4 + noise.Hash(x / 6, y) * 0.5);
 }
 
+int LevelPainter::SideFaceDepth(int x, int y, int dx, int dy) const {
+    for (int k = 1; k <= kSideFacePx; ++k)
+        if (IsWalkable(x + dx * k, y + dy * k)) return k;
+    return 0;
+}
+
 void LevelPainter::PaintEdgesAndShadows() {
-    Canvas before = ground;
+    const Canvas& before = base;
+    ground = base;
     for (int y = 0; y < ground.Height(); ++y)
         for (int x = 0; x < ground.Width(); ++x) {
             if (IsWalkable(x, y)) {
@@ -182,6 +193,27 @@ void LevelPainter::PaintEdgesAndShadows() {
             int depth = FaceDepth(x, y);
             if (depth > 0) {
                 ground.Set(x, y, FacePixel(x, y, depth));
+                continue;
+            }
+            // The other faces, narrower as they lean away from the eye: the west face lit,
+            // the east face in shade, the north face a dark lip under its coping.
+            int east = SideFaceDepth(x, y, 1, 0), west = SideFaceDepth(x, y, -1, 0);
+            int north = SideFaceDepth(x, y, 0, -1);
+            if (west > 1 || east > 1 || north > 1) {
+                ValueNoise noise(seed + 3);
+                double grain = noise.Hash(x / 3, y / 5) * 0.25;
+                if (west > 1)
+                    ground.Set(
+                        x, y,
+                        west == kSideFacePx ? Palette::Steel : Mix(Palette::Rust, Palette::Clay, grain));
+                else if (east > 1)
+                    ground.Set(
+                        x, y,
+                        east == kSideFacePx ? Palette::Slate : Mix(Palette::RustDark, Palette::Ink, grain));
+                else
+                    ground.Set(x, y,
+                               north == kSideFacePx ? Palette::SteelLight
+                                                    : Mix(Palette::RustDark, Palette::Rust, grain));
                 continue;
             }
             bool floorRight = IsWalkable(x + 1, y) || IsWalkable(x, y + 1);
