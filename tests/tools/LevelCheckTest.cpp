@@ -92,3 +92,21 @@ TEST(LevelCheck, UsageErrorWithoutALevel) {
     EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 }  // namespace
+
+namespace {
+class CampaignLevelCheck : public testing::TestWithParam<std::string> {};
+
+TEST_P(CampaignLevelCheck, IsClean) {
+    CheckResult result = RunLevelCheck(std::string(KORVEL_GAME_DIR) + "/Levels/" + GetParam());
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelCheck,
+                         testing::Values("1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                         "For_Map_Makers/template"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name =
+                                 info.param == "For_Map_Makers/template" ? "Template" : info.param;
+                             return name == "Template" ? name : "Level" + name;
+                         });
+}  // namespace

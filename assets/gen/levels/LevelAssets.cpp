@@ -118,6 +118,19 @@ bool PaintLevel(const fs::path& from, const fs::path& to, const LevelLook& look)
     }
     return ok;
 }
+// One folder and the folders inside it (the map makers' folder holds the template level).
+bool GenerateFolder(const fs::path& from, const fs::path& to) {
+    bool ok = CopyAuthoredFiles(from, to);
+    LevelLook look;
+    if (look.Read(from / kLookFile)) ok = PaintLevel(from, to, look) && ok;
+    std::error_code error;
+    std::vector<fs::path> inside;
+    for (const auto& entry : fs::directory_iterator(from, error))
+        if (entry.is_directory()) inside.push_back(entry.path());
+    std::sort(inside.begin(), inside.end());
+    for (const fs::path& folder : inside) ok = GenerateFolder(folder, to / folder.filename()) && ok;
+    return ok;
+}
 }  // namespace
 
 bool GenerateLevels(const GeneratorContext& context) {
@@ -129,11 +142,7 @@ bool GenerateLevels(const GeneratorContext& context) {
         if (entry.is_directory()) folders.push_back(entry.path());
     std::sort(folders.begin(), folders.end());
     bool ok = true;
-    for (const fs::path& folder : folders) {
-        fs::path out = context.outDir / "Levels" / folder.filename();
-        ok = CopyAuthoredFiles(folder, out) && ok;
-        LevelLook look;
-        if (look.Read(folder / kLookFile)) ok = PaintLevel(folder, out, look) && ok;
-    }
+    for (const fs::path& folder : folders)
+        ok = GenerateFolder(folder, context.outDir / "Levels" / folder.filename()) && ok;
     return ok;
 }
