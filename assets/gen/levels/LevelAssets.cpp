@@ -86,7 +86,9 @@ bool PaintLevel(const fs::path& from, const fs::path& to, const LevelLook& look)
     bool ok = true;
     Canvas ground = LevelGround::Paint(outline, width, height, look);
     ok = WritePicture(to / "ground.png", ground) && ok;
-    ok = WritePicture(to / "thumbnail.png", LevelPainter::Thumbnail(ground)) && ok;
+    // The build replaces this card with the level drawn by the game itself (tools/level_shot);
+    // the painted one only stands in until then.
+    if (!fs::exists(to / "thumbnail.png")) ok = WritePicture(to / "thumbnail.png", LevelPainter::Thumbnail(ground)) && ok;
     uint32_t seed = look.seed * 7919u;
     for (const LevelLook::PropTexture& prop : look.props) {
         if (!LevelPropPainter::IsKnown(prop.kind)) {
