@@ -4,6 +4,9 @@
 // one play tick (the level's tick, the score, the physics step and the player's tick) as
 // "tick: X us" and the median of a whole frame (tick plus paint, waited for) as
 // "frame: Y ms".
+//   level_bench [NAME...]   loads each named level in turn (the campaign's "1" ... "9", say),
+//                           printing each load time, and plays the last; by default the
+//                           busiest fixture level.
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kTicks = 600;
-constexpr const char* kLevel = "arena";
+constexpr const char* kDefaultLevel = "arena";
 using Clock = std::chrono::steady_clock;
 
 double MicrosecondsSince(Clock::time_point start) {
@@ -82,17 +85,16 @@ public:
     void Start() override { play = std::make_unique<LevelManager>(); }
     void End() override { play.reset(); }
     void Tick(double step) override {
-        bool loading = play->GetLevel() == nullptr;
         Clock::time_point start = Clock::now();
         play->Tick(step);
         lastTickUs = MicrosecondsSince(start);
-        if (loading && play->GetLevel()) loadUs = lastTickUs;
+        longestTickUs = std::max(longestTickUs, lastTickUs);
     }
     void Paint(Rect) override { play->Paint(); }
 
     std::unique_ptr<LevelManager> play;
     double lastTickUs = 0.0;
-    double loadUs = 0.0;
+    double longestTickUs = 0.0;  // since the caller last zeroed it (a pass may run two ticks)
 };
 
 // What the player does on tick `t`: walk to the crates, pull one, launch it, walk about.
@@ -111,7 +113,28 @@ void ScriptInput(HeadlessPlatform& platform, int t) {
 }
 }  // namespace
 
-int main() {
+// Starts `name` and runs the passes of its delay and load; the longest of their ticks is the
+// load, which builds the level. Prints it.
+bool LoadLevel(GameEngine* engine, HeadlessPlatform* headless, TimedPlay* game, const std::string& name) {
+    game->play->StartLevel(String(name.c_str()));
+    game->longestTickUs = 0.0;
+    Level* level = nullptr;
+    bool loaded = false;
+    // A few passes more than the delay: the longest tick among them is the load.
+    for (int pass = 0; pass < 10; ++pass) {
+        headless->AdvanceTime(engine->GetPhysicsTimeStep());
+        engine->RunLoopPass();
+        level = game->play->GetLevel();
+        loaded = level && level->levelName == String(name.c_str());
+    }
+    std::printf("load %s: %.2f ms (%d props)\n", name.c_str(), game->longestTickUs / 1000.0,
+                level ? static_cast<int>(level->props.size()) : 0);
+    return loaded;
+}
+
+int main(int argc, char** argv) {
+    std::vector<std::string> levels(argv + 1, argv + argc);
+    if (levels.empty()) levels.push_back(kDefaultLevel);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "opengl", 1);
@@ -135,14 +158,9 @@ int main() {
     while (headless->HasPendingEvents()) engine->RunLoopPass();
     std::vector<uint32_t> pixel;
 
-    game->play->StartLevel(String(kLevel));
-    // The tick that counts the delay down to one loads the level (its frame is black).
-    for (int pass = 0; pass < 10 && !game->play->GetLevel(); ++pass) {
-        headless->AdvanceTime(engine->GetPhysicsTimeStep());
-        engine->RunLoopPass();
-    }
-    std::printf("load: %.2f ms (%d props)\n", game->loadUs / 1000.0,
-                game->play->GetLevel() ? static_cast<int>(game->play->GetLevel()->props.size()) : 0);
+    for (const std::string& name : levels)
+        if (!LoadLevel(engine, headless, game, name))
+            std::fprintf(stderr, "level %s did not load\n", name.c_str());
 
     std::vector<double> ticks, frames;
     for (int t = 0; t < kTicks; ++t) {
