@@ -16,6 +16,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "game/actors/Player.h"
 #include "game/level/Level.h"
+#include "headless/HeadlessTool.h"
 #include "level_check/LevelChecker.h"
 #include "level_check/LevelProblems.h"
 
@@ -127,9 +128,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: level_check [--game-dir DIR] NAME|PATH\n");
         return kUsageError;
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("LP_NUM_THREADS", "2", 0);
+    HeadlessTool::Prepare();
 
     bool isPath = target.find('/') != std::string::npos || target == "." || target == "..";
     fs::path folder = isPath ? fs::path(target) : gameDir / "Levels" / target;

@@ -22,6 +22,7 @@
 #include "game/level/Level.h"
 #include "game/screens/Korvel.h"
 #include "game/screens/LevelManager.h"
+#include "headless/HeadlessTool.h"
 
 namespace fs = std::filesystem;
 
@@ -118,9 +119,7 @@ int main(int argc, char** argv) {
     }
     for (std::string* path : {&options.out, &options.thumbnail})
         if (!path->empty()) *path = fs::absolute(*path).string();
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("LP_NUM_THREADS", "2", 0);
+    HeadlessTool::Prepare();
     std::error_code error;
     fs::current_path(options.gameDir, error);
     if (error) {
