@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -88,7 +89,8 @@ bool PaintLevel(const fs::path& from, const fs::path& to, const LevelLook& look)
     ok = WritePicture(to / "ground.png", ground) && ok;
     // The build replaces this card with the level drawn by the game itself (tools/level_shot);
     // the painted one only stands in until then.
-    if (!fs::exists(to / "thumbnail.png")) ok = WritePicture(to / "thumbnail.png", LevelPainter::Thumbnail(ground)) && ok;
+    if (!fs::exists(to / "thumbnail.png"))
+        ok = WritePicture(to / "thumbnail.png", LevelPainter::Thumbnail(ground)) && ok;
     uint32_t seed = look.seed * 7919u;
     for (const LevelLook::PropTexture& prop : look.props) {
         if (!LevelPropPainter::IsKnown(prop.kind)) {
@@ -143,8 +145,13 @@ bool GenerateLevels(const GeneratorContext& context) {
     for (const auto& entry : fs::directory_iterator(source, error))
         if (entry.is_directory()) folders.push_back(entry.path());
     std::sort(folders.begin(), folders.end());
-    bool ok = true;
+    // Every level is painted on its own thread: each writes only its own folder, and the
+    // pictures do not depend on the order, so the bytes stay the same.
+    std::vector<std::future<bool>> painted;
     for (const fs::path& folder : folders)
-        ok = GenerateFolder(folder, context.outDir / "Levels" / folder.filename()) && ok;
+        painted.push_back(std::async(std::launch::async, GenerateFolder, folder,
+                                     context.outDir / "Levels" / folder.filename()));
+    bool ok = true;
+    for (std::future<bool>& level : painted) ok = level.get() && ok;
     return ok;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Palette.h"
 
@@ -15,12 +16,15 @@ Canvas LevelGround::Paint(const LevelPainter::Outline& outline, int widthPx, int
                           const LevelLook& look) {
     LevelPainter painter(widthPx, heightPx, look.seed);
     painter.PaintGround(outline, look.floor, look.tilePx);
+    std::vector<LevelPainter::FloorArea> rooms;
     for (const LevelLook::Area& area : look.areas)
-        painter.PaintFloorArea({{double(area.left), double(area.top)},
-                                {double(area.right), double(area.top)},
-                                {double(area.right), double(area.bottom)},
-                                {double(area.left), double(area.bottom)}},
-                               area.floor, area.tilePx);
+        rooms.push_back({{{double(area.left), double(area.top)},
+                          {double(area.right), double(area.top)},
+                          {double(area.right), double(area.bottom)},
+                          {double(area.left), double(area.bottom)}},
+                         area.floor,
+                         area.tilePx});
+    if (!rooms.empty()) painter.PaintFloorAreas(rooms);
     for (const LevelLook::DecalSpot& spot : look.decals)
         painter.AddDecal(spot.decal, spot.x, spot.y, spot.sizePx);
     Canvas ground = painter.Ground();
@@ -31,12 +35,17 @@ Canvas LevelGround::Paint(const LevelPainter::Outline& outline, int widthPx, int
 
 void LevelGround::LightFloor(Canvas& ground, const LevelPainter& painter, const LevelLook& look) {
     // Light pools brighten and tint the floor around each lamp; the wall tops stay as they are.
-    for (int y = 0; y < ground.Height(); ++y)
+    for (int y = 0; y < ground.Height(); ++y) {
+        // Only the lamps whose pools reach this row.
+        std::vector<const LevelLook::Light*> lamps;
+        for (const LevelLook::Light& lamp : look.lights)
+            if (std::abs(y - lamp.y) < lamp.radiusPx) lamps.push_back(&lamp);
         for (int x = 0; x < ground.Width(); ++x) {
             if (!painter.IsWalkable(x, y)) continue;
             double light = kAmbient;
             double r = 0, g = 0, b = 0;
-            for (const LevelLook::Light& lamp : look.lights) {
+            for (const LevelLook::Light* pool : lamps) {
+                const LevelLook::Light& lamp = *pool;
                 double dx = x - lamp.x, dy = y - lamp.y;
                 double d2 = dx * dx + dy * dy, r2 = lamp.radiusPx * lamp.radiusPx;
                 if (d2 >= r2) continue;
@@ -54,6 +63,7 @@ void LevelGround::LightFloor(Canvas& ground, const LevelPainter& painter, const 
             ground.Set(x, y,
                        {channel(p.r * light + r), channel(p.g * light + g), channel(p.b * light + b), p.a});
         }
+    }
 }
 
 void LevelGround::PaintExitPad(Canvas& ground, const LevelPainter& painter, PointF c) {

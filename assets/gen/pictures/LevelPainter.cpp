@@ -142,12 +142,19 @@ void LevelPainter::PaintGround(const Outline& outline, Floor floor, int tilePx) 
 }
 
 void LevelPainter::PaintFloorArea(const std::vector<PointF>& area, Floor floor, int tilePx) {
-    tilePx = std::max(tilePx, 2);
-    Canvas mask(ground.Width(), ground.Height());
-    mask.FillPolygon(area, Palette::White);
-    for (int y = 0; y < ground.Height(); ++y)
-        for (int x = 0; x < ground.Width(); ++x)
-            if (mask.IsOpaque(x, y) && IsWalkable(x, y)) base.Set(x, y, FloorPixel(floor, tilePx, x, y));
+    PaintFloorAreas({{area, floor, tilePx}});
+}
+
+void LevelPainter::PaintFloorAreas(const std::vector<FloorArea>& areas) {
+    for (const FloorArea& area : areas) {
+        int tilePx = std::max(area.tilePx, 2);
+        Canvas mask(ground.Width(), ground.Height());
+        mask.FillPolygon(area.polygon, Palette::White);
+        for (int y = 0; y < ground.Height(); ++y)
+            for (int x = 0; x < ground.Width(); ++x)
+                if (mask.IsOpaque(x, y) && IsWalkable(x, y))
+                    base.Set(x, y, FloorPixel(area.floor, tilePx, x, y));
+    }
     // Edges and shadows come again from the unshaded floor, so they never darken twice.
     PaintEdgesAndShadows();
 }
@@ -230,7 +237,16 @@ void LevelPainter::PaintEdgesAndShadows() {
 
 void LevelPainter::AddDecal(Decal decal, double x, double y, double sizePx) {
     SeededRandom random(seed ^ uint32_t(x * 73856093.0) ^ uint32_t(y * 19349663.0));
-    Canvas layer(ground.Width(), ground.Height());
+    // The decal is painted on a layer just around it; (left, top) is where that lies.
+    // Cracks wander up to about 1.2 sizes from their centre.
+    int margin = int(2 * sizePx) + 8;
+    int left = std::max(0, int(x) - margin), top = std::max(0, int(y) - margin);
+    int right = std::min(ground.Width(), int(x) + margin + 1),
+        bottom = std::min(ground.Height(), int(y) + margin + 1);
+    if (right <= left || bottom <= top) return;
+    Canvas layer(right - left, bottom - top);
+    x -= left;
+    y -= top;
     double r = sizePx / 2;
     switch (decal) {
         case Decal::Blood:
@@ -280,9 +296,10 @@ void LevelPainter::AddDecal(Decal decal, double x, double y, double sizePx) {
                               Palette::Amber.WithAlpha(150));
             break;
     }
-    for (int py = 0; py < ground.Height(); ++py)
-        for (int px = 0; px < ground.Width(); ++px)
-            if (IsWalkable(px, py) && layer.Get(px, py).a > 0) ground.Blend(px, py, layer.Get(px, py));
+    for (int ly = 0; ly < layer.Height(); ++ly)
+        for (int lx = 0; lx < layer.Width(); ++lx)
+            if (IsWalkable(left + lx, top + ly) && layer.Get(lx, ly).a > 0)
+                ground.Blend(left + lx, top + ly, layer.Get(lx, ly));
 }
 
 Canvas LevelPainter::PaintRoof(int widthPx, int heightPx, Roof roof, uint32_t seed) {

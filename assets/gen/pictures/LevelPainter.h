@@ -17,6 +17,12 @@ public:
     enum class Decal { Blood, Crack, Oil, Scorch, Drain, Arrow };
     enum class Roof { Corrugated, Tar, Glass };
     using Outline = std::vector<std::vector<PointF>>;
+    /// A room with its own floor: the polygon, its material and its tile size in pixels.
+    struct FloorArea {
+        std::vector<PointF> polygon;
+        Floor floor;
+        int tilePx = 16;
+    };
 
     /// The loops of an SVG path's data in its straight-line commands (M, L, H, V, Z, upper
     /// case absolute, lower case relative, with implicit repeats), as a level's hit.svg
@@ -34,6 +40,8 @@ public:
     /// A floor of another material inside one polygon (a room with its own tiles); walls
     /// keep their place. Decals added before it are painted over: add rooms first.
     void PaintFloorArea(const std::vector<PointF>& area, Floor floor, int tilePx = 16);
+    /// Several rooms at once, with one pass of edges and shadows after them all.
+    void PaintFloorAreas(const std::vector<FloorArea>& areas);
     /// A decal centred on (x, y) about `sizePx` across, on walkable pixels only.
     void AddDecal(Decal decal, double x, double y, double sizePx);
     const Canvas& Ground() const { return ground; }
