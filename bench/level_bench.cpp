@@ -6,6 +6,8 @@
 // For each it prints the load time, then the median microseconds of one play tick (the
 // level's tick, the score, the physics step and the player's tick) as "tick: X us" and the
 // median of a whole frame (tick plus paint, waited for) as "frame: Y ms".
+//   level_bench [NAME...]   instead loads each named level in turn (the campaign's "1" ...
+//                           "9", say), printing each load time, and plays the last.
 #include <unistd.h>
 
 #include <algorithm>
@@ -97,17 +99,16 @@ public:
     void Start() override { play = std::make_unique<LevelManager>(); }
     void End() override { play.reset(); }
     void Tick(double step) override {
-        bool loading = play->GetLevel() == nullptr;
         Clock::time_point start = Clock::now();
         play->Tick(step);
         lastTickUs = MicrosecondsSince(start);
-        if (loading && play->GetLevel()) loadUs = lastTickUs;
+        longestTickUs = std::max(longestTickUs, lastTickUs);
     }
     void Paint(Rect) override { play->Paint(); }
 
     std::unique_ptr<LevelManager> play;
     double lastTickUs = 0.0;
-    double loadUs = 0.0;
+    double longestTickUs = 0.0;  // since the caller last zeroed it (a pass may run two ticks)
 };
 
 // What the player does on tick `t`: walk to the crates, pull one, launch it, walk about.
@@ -159,25 +160,33 @@ void PrintFightOutcome(const Level& level) {
                 particles ? static_cast<int>(particles->GetCasings().size()) : -1);
 }
 
-// Loads `name` in the play screen and plays it for kTicks ticks; false when it did not load.
-bool PlayLevel(GameEngine& engine, HeadlessPlatform& headless, TimedPlay& game, const char* name,
-               bool fight) {
-    std::printf("== %s\n", name);
-    // A fresh play screen, as the shell makes one per level it starts.
+// Starts `name` in a fresh play screen (as the shell makes one per level) and runs the
+// passes of its delay and load; the longest of their ticks is the load, which builds the
+// level. Prints it; null when the level did not load.
+Level* LoadLevel(GameEngine& engine, HeadlessPlatform& headless, TimedPlay& game, const std::string& name) {
     game.play = std::make_unique<LevelManager>();
-    game.play->StartLevel(String(name));
-    // The tick that counts the delay down to one loads the level (its frame is black).
-    for (int pass = 0; pass < 10 && !game.play->GetLevel(); ++pass) {
+    game.play->StartLevel(String(name.c_str()));
+    game.longestTickUs = 0.0;
+    for (int pass = 0; pass < 10; ++pass) {
         headless.AdvanceTime(engine.GetPhysicsTimeStep());
         engine.RunLoopPass();
     }
     Level* level = game.play->GetLevel();
-    if (!level) {
-        std::fprintf(stderr, "the level %s did not load\n", name);
-        return false;
+    if (!level || level->levelName != String(name.c_str())) {
+        std::fprintf(stderr, "the level %s did not load\n", name.c_str());
+        return nullptr;
     }
-    std::printf("load: %.2f ms (%d props, %d enemies)\n", game.loadUs / 1000.0,
+    std::printf("load %s: %.2f ms (%d props, %d enemies)\n", name.c_str(), game.longestTickUs / 1000.0,
                 static_cast<int>(level->props.size()), static_cast<int>(level->enemies.size()));
+    return level;
+}
+
+// Loads `name` and plays it for kTicks ticks; false when it did not load.
+bool PlayLevel(GameEngine& engine, HeadlessPlatform& headless, TimedPlay& game, const std::string& name,
+               bool fight) {
+    std::printf("== %s\n", name.c_str());
+    Level* level = LoadLevel(engine, headless, game, name);
+    if (!level) return false;
     if (fight) {
         game.play->GetPlayer()->godMode = true;
         AddRagdolls(*level);
@@ -207,7 +216,8 @@ bool PlayLevel(GameEngine& engine, HeadlessPlatform& headless, TimedPlay& game, 
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::vector<std::string> names(argv + 1, argv + argc);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "opengl", 1);
@@ -229,8 +239,15 @@ int main() {
     }
     std::printf("renderer: %s\n", engine->GetRenderDevice()->GetRendererName().c_str());
     while (headless->HasPendingEvents()) engine->RunLoopPass();
-    bool played = PlayLevel(*engine, *headless, *game, kPropLevel, false) &&
-                  PlayLevel(*engine, *headless, *game, kFightLevel, true);
+    bool played = true;
+    if (names.empty()) {
+        played = PlayLevel(*engine, *headless, *game, kPropLevel, false) &&
+                 PlayLevel(*engine, *headless, *game, kFightLevel, true);
+    } else {
+        for (std::size_t i = 0; i + 1 < names.size(); ++i)
+            played = LoadLevel(*engine, *headless, *game, names[i]) != nullptr && played;
+        played = PlayLevel(*engine, *headless, *game, names.back(), false) && played;
+    }
     engine->ShutDown();
     GameEngine::DestroySingleton();
     return played ? 0 : 1;

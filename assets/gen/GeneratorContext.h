@@ -22,5 +22,7 @@ std::vector<uint8_t> BytesOf(const std::string& text);
 
 /// Every picture of the game (Resources/ and its folders).
 bool GeneratePictures(const GeneratorContext& context);
+/// Every level folder of assets/levels/: authored files copied, pictures painted.
+bool GenerateLevels(const GeneratorContext& context);
 /// Every sound effect and song.
 bool GenerateSounds(const GeneratorContext& context);

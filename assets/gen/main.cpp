@@ -9,9 +9,10 @@
 
 namespace {
 void PrintUsage() {
-    std::fprintf(stderr,
-                 "usage: korvel_assetgen --source <assets dir> --out <runtime dir> [--only pictures|sounds]"
-                 " [--contact-sheet <file.png>]\n");
+    std::fprintf(
+        stderr,
+        "usage: korvel_assetgen --source <assets dir> --out <runtime dir> [--only pictures|sounds|levels]"
+        " [--contact-sheet <file.png>]\n");
 }
 }  // namespace
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     if (only.empty() || only == "pictures") ok = GeneratePictures(context) && ok;
     if (only.empty() || only == "sounds") ok = GenerateSounds(context) && ok;
+    if (only.empty() || only == "levels") ok = GenerateLevels(context) && ok;
     if (!ok) std::fprintf(stderr, "korvel_assetgen: some assets could not be written\n");
     return ok ? 0 : 1;
 }

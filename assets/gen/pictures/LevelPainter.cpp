@@ -15,6 +15,8 @@ constexpr double kPi = 3.14159265358979;
 constexpr int kShadowPx = 6;
 // Rows of wall face shown above the floor where a wall stands to the north of it.
 constexpr int kFacePx = 5;
+// Rows of wall face shown where a wall stands east, west or south of the floor.
+constexpr int kSideFacePx = 3;
 }  // namespace
 
 namespace {
@@ -129,22 +131,31 @@ void LevelPainter::PaintGround(const Outline& outline, Floor floor, int tilePx) 
     tilePx = std::max(tilePx, 2);
     Canvas mask(ground.Width(), ground.Height());
     mask.FillPolygons(outline, Palette::White);
+    base = Canvas(ground.Width(), ground.Height());
     for (int y = 0; y < ground.Height(); ++y)
         for (int x = 0; x < ground.Width(); ++x) {
             bool inside = mask.IsOpaque(x, y);
             walkable[size_t(y) * ground.Width() + x] = inside ? 1 : 0;
-            ground.Set(x, y, inside ? FloorPixel(floor, tilePx, x, y) : WallPixel(x, y));
+            base.Set(x, y, inside ? FloorPixel(floor, tilePx, x, y) : WallPixel(x, y));
         }
     PaintEdgesAndShadows();
 }
 
 void LevelPainter::PaintFloorArea(const std::vector<PointF>& area, Floor floor, int tilePx) {
-    tilePx = std::max(tilePx, 2);
-    Canvas mask(ground.Width(), ground.Height());
-    mask.FillPolygon(area, Palette::White);
-    for (int y = 0; y < ground.Height(); ++y)
-        for (int x = 0; x < ground.Width(); ++x)
-            if (mask.IsOpaque(x, y) && IsWalkable(x, y)) ground.Set(x, y, FloorPixel(floor, tilePx, x, y));
+    PaintFloorAreas({{area, floor, tilePx}});
+}
+
+void LevelPainter::PaintFloorAreas(const std::vector<FloorArea>& areas) {
+    for (const FloorArea& area : areas) {
+        int tilePx = std::max(area.tilePx, 2);
+        Canvas mask(ground.Width(), ground.Height());
+        mask.FillPolygon(area.polygon, Palette::White);
+        for (int y = 0; y < ground.Height(); ++y)
+            for (int x = 0; x < ground.Width(); ++x)
+                if (mask.IsOpaque(x, y) && IsWalkable(x, y))
+                    base.Set(x, y, FloorPixel(area.floor, tilePx, x, y));
+    }
+    // Edges and shadows come again from the unshaded floor, so they never darken twice.
     PaintEdgesAndShadows();
 }
 
@@ -166,8 +177,15 @@ Rgba LevelPainter::FacePixel(int x, int y, int depth) const {
     return Mix(Palette::RustDark, Palette::Rust, 0.4 + noise.Hash(x / 6, y) * 0.5);
 }
 
+int LevelPainter::SideFaceDepth(int x, int y, int dx, int dy) const {
+    for (int k = 1; k <= kSideFacePx; ++k)
+        if (IsWalkable(x + dx * k, y + dy * k)) return k;
+    return 0;
+}
+
 void LevelPainter::PaintEdgesAndShadows() {
-    Canvas before = ground;
+    const Canvas& before = base;
+    ground = base;
     for (int y = 0; y < ground.Height(); ++y)
         for (int x = 0; x < ground.Width(); ++x) {
             if (IsWalkable(x, y)) {
@@ -184,6 +202,27 @@ void LevelPainter::PaintEdgesAndShadows() {
                 ground.Set(x, y, FacePixel(x, y, depth));
                 continue;
             }
+            // The other faces, narrower as they lean away from the eye: the west face lit,
+            // the east face in shade, the north face a dark lip under its coping.
+            int east = SideFaceDepth(x, y, 1, 0), west = SideFaceDepth(x, y, -1, 0);
+            int north = SideFaceDepth(x, y, 0, -1);
+            if (west > 1 || east > 1 || north > 1) {
+                ValueNoise noise(seed + 3);
+                double grain = noise.Hash(x / 3, y / 5) * 0.25;
+                if (west > 1)
+                    ground.Set(
+                        x, y,
+                        west == kSideFacePx ? Palette::Steel : Mix(Palette::Rust, Palette::Clay, grain));
+                else if (east > 1)
+                    ground.Set(
+                        x, y,
+                        east == kSideFacePx ? Palette::Slate : Mix(Palette::RustDark, Palette::Ink, grain));
+                else
+                    ground.Set(x, y,
+                               north == kSideFacePx ? Palette::SteelLight
+                                                    : Mix(Palette::RustDark, Palette::Rust, grain));
+                continue;
+            }
             bool floorRight = IsWalkable(x + 1, y) || IsWalkable(x, y + 1);
             bool floorLeft = IsWalkable(x - 1, y) || IsWalkable(x, y - 1);
             if (floorRight || floorLeft) {
@@ -198,7 +237,16 @@ void LevelPainter::PaintEdgesAndShadows() {
 
 void LevelPainter::AddDecal(Decal decal, double x, double y, double sizePx) {
     SeededRandom random(seed ^ uint32_t(x * 73856093.0) ^ uint32_t(y * 19349663.0));
-    Canvas layer(ground.Width(), ground.Height());
+    // The decal is painted on a layer just around it; (left, top) is where that lies.
+    // Cracks wander up to about 1.2 sizes from their centre.
+    int margin = int(2 * sizePx) + 8;
+    int left = std::max(0, int(x) - margin), top = std::max(0, int(y) - margin);
+    int right = std::min(ground.Width(), int(x) + margin + 1),
+        bottom = std::min(ground.Height(), int(y) + margin + 1);
+    if (right <= left || bottom <= top) return;
+    Canvas layer(right - left, bottom - top);
+    x -= left;
+    y -= top;
     double r = sizePx / 2;
     switch (decal) {
         case Decal::Blood:
@@ -248,9 +296,10 @@ void LevelPainter::AddDecal(Decal decal, double x, double y, double sizePx) {
                               Palette::Amber.WithAlpha(150));
             break;
     }
-    for (int py = 0; py < ground.Height(); ++py)
-        for (int px = 0; px < ground.Width(); ++px)
-            if (IsWalkable(px, py) && layer.Get(px, py).a > 0) ground.Blend(px, py, layer.Get(px, py));
+    for (int ly = 0; ly < layer.Height(); ++ly)
+        for (int lx = 0; lx < layer.Width(); ++lx)
+            if (IsWalkable(left + lx, top + ly) && layer.Get(lx, ly).a > 0)
+                ground.Blend(left + lx, top + ly, layer.Get(lx, ly));
 }
 
 Canvas LevelPainter::PaintRoof(int widthPx, int heightPx, Roof roof, uint32_t seed) {
