@@ -16,6 +16,7 @@
 #include "game/actors/Saw.h"
 #include "game/level/Level.h"
 #include "game/level/LevelPlayScene.h"
+#include "support/CallbackGame.h"
 
 /// A fixture level of tests/fixtures/saws played headless through the real level play
 /// screen, with every real actor and manager of a level and real physics. The fixtures:
@@ -131,6 +132,30 @@ public:
 
 private:
     LevelPlayScene m_Play;
+};
+
+/// A saws fixture level made directly with the default actors, without the level play screen
+/// around it and without a score system.
+struct DirectSawsLevel {
+    explicit DirectSawsLevel(const std::string& name) : engine(new CallbackGame) {
+        SawsScene::CopyFixture(folder, name, name);
+        player = std::make_unique<Player>();
+        level = std::make_unique<Level>(String(name.c_str()), player.get(), false, nullptr);
+    }
+    ~DirectSawsLevel() {
+        level->DetachContactListeners();
+        level.reset();
+        player.reset();
+    }
+    /// One level tick and one physics step (contacts are not delivered).
+    void Step() {
+        level->Tick(1.0 / 60);
+        engine.Engine().GetWorld()->Step(1.0f / 60, 6, 2);
+    }
+    LevelTestFolder folder;
+    HeadlessEngine engine;
+    std::unique_ptr<Player> player;
+    std::unique_ptr<Level> level;
 };
 
 /// The speed of a physics body in pixels per second.
