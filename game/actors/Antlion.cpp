@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsActor.h"
 #include "game/actors/Player.h"
 #include "game/actors/Prop.h"
+#include "game/actors/UnitDirection.h"
 #include "game/level/LevelActorFactory.h"
 #include "game/level/LevelEffects.h"
 #include "game/level/SoundPool.h"
@@ -67,12 +68,6 @@ constexpr double kFlyingFramesPerSecond = 24.0;
 constexpr double kAttackFramesPerSecond = 12.0;
 // The point of a turned picture that lands on its anchor.
 const Vector2d kPictureAnchor{17.0, 12.0};
-
-Vector2d NormalisedOrZero(const Vector2d& v) {
-    double length = v.Length();
-    if (length < 0.001) return {0.0, 0.0};
-    return {v.x / length, v.y / length};
-}
 
 double Distance(const Vector2d& a, const Vector2d& b) {
     return (a - b).Length();
@@ -229,7 +224,7 @@ void Antlion::Hop() {
 }
 
 void Antlion::FlyTowardsTarget() {
-    Vector2d u = NormalisedOrZero(target - BodyCentre());
+    Vector2d u = UnitDirectionOrZero(target - BodyCentre());
     if (u.x == 0.0 && u.y == 0.0) return;
     m_Body->ApplyForce(u.x * kFlyForce, u.y * kFlyForce, 0.0, 0.0);
 }
@@ -253,7 +248,7 @@ void Antlion::BeginContact(PhysicsActor* own, PhysicsActor* other) {
     if (speed * mass <= kKillingMomentum) return;
     b2Vec2 propCentre = propBody->GetWorldCenter();
     // A prop right on the antlion's centre has no way to be knocked back: it just stops.
-    Vector2d u = NormalisedOrZero(BodyCentre() - Vector2d(propCentre.x, propCentre.y) * PixelsPerMetre);
+    Vector2d u = UnitDirectionOrZero(BodyCentre() - Vector2d(propCentre.x, propCentre.y) * PixelsPerMetre);
     if (state != kDead) Die();
     other->SetLinearVelocity(0.0, 0.0);
     other->ApplyForce(-u.x * kPropBounceForce, -u.y * kPropBounceForce, 0.0, 0.0);
@@ -291,7 +286,7 @@ void Antlion::PlayPoolSound(int id) {
 }
 
 void Antlion::DrawTurned(const Rect& source, const Vector2d& anchorPx) {
-    Vector2d u = NormalisedOrZero(target - BodyCentre());
+    Vector2d u = UnitDirectionOrZero(target - BodyCentre());
     // Facing right when it sits right on its target.
     double theta = std::acos(std::clamp(u.x, -1.0, 1.0));
     if (u.y < 0) theta = -theta;

@@ -3,6 +3,7 @@
 #include "engine/physics/CollisionCategories.h"
 #include "engine/physics/PhysicsActor.h"
 #include "game/actors/Player.h"
+#include "game/actors/UnitDirection.h"
 #include "game/level/LevelEnemy.h"
 #include "game/level/SoundPool.h"
 
@@ -13,12 +14,6 @@ constexpr double kFriction = 0.7;
 constexpr double kDensity = 1.0;
 // A cut throws the ragdoll down and to the right, whichever way the blade flew.
 const Vector2d kCutDirection{1.0, 1.0};
-
-Vector2d NormalisedOrZero(const Vector2d& v) {
-    double length = v.Length();
-    if (length < 0.001) return {0.0, 0.0};
-    return {v.x / length, v.y / length};
-}
 }  // namespace
 
 Saw::Saw(Player* player, PhysicsActor* levelOutline, const Vector2d& positionPx, double angle)
@@ -61,7 +56,7 @@ void Saw::CutEnemies(const std::vector<std::unique_ptr<LevelEnemy>>& enemies) {
 
 Vector2d Saw::IntoWallDirection() const {
     // With the player right on the blade there is no line to follow: it stops where it struck.
-    return m_Player ? NormalisedOrZero(BodyCentre() - m_Player->GetPosition()) : Vector2d();
+    return m_Player ? UnitDirectionOrZero(BodyCentre() - m_Player->GetPosition()) : Vector2d();
 }
 
 void Saw::BeginContact(PhysicsActor*, PhysicsActor* other) {

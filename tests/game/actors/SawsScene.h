@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "ExplosionsScene.h"
 #include "engine/Keys.h"
 #include "engine/StateHash.h"
 #include "engine/physics/PhysicsActor.h"
@@ -74,16 +75,11 @@ public:
     Vector2d PlayerCentre() const { return m_Play.PlayerCentre(); }
     /// A body at rest at `positionPx`, keeping its angle.
     static void PlaceBody(PhysicsActor* actor, const Vector2d& positionPx) {
-        b2Body* body = actor->GetBody();
-        body->SetTransform(PixelsToMetres(positionPx.x, positionPx.y), body->GetAngle());
-        body->SetLinearVelocity(b2Vec2(0, 0));
-        body->SetAngularVelocity(0);
+        ExplosionsScene::PlaceBody(actor, positionPx);
     }
     /// The enemy at rest at `positionPx`, which becomes its spawn point and target.
     static void PlaceEnemy(Enemy& enemy, const Vector2d& positionPx) {
-        PlaceBody(enemy.GetBody(), positionPx);
-        enemy.spawnPosition = positionPx;
-        enemy.target = positionPx;
+        ExplosionsScene::PlaceEnemy(enemy, positionPx);
     }
     /// Puts the cursor so the player aims along `direction` from the screen centre.
     void AimAlong(const Vector2d& direction) {
