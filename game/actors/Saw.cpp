@@ -1,5 +1,6 @@
 #include "game/actors/Saw.h"
 
+#include "engine/StateHash.h"
 #include "engine/physics/CollisionCategories.h"
 #include "engine/physics/PhysicsActor.h"
 #include "game/actors/Player.h"
@@ -75,4 +76,9 @@ void Saw::Reset() {
     Prop::Reset();
     SetNormalFilter();
     frameRect = kCleanFrame;
+}
+
+void Saw::AddStateToHash(StateHash& hash) const {
+    Prop::AddStateToHash(hash);
+    hash.Add(IsStuck());
 }

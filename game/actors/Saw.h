@@ -33,6 +33,8 @@ public:
     void BeginContact(PhysicsActor* own, PhysicsActor* other) override;
     /// Back at its marker, clean, with its normal filter.
     void Reset() override;
+    /// The prop's state and whether the blade is stuck in a wall.
+    void AddStateToHash(StateHash& hash) const override;
 
     /// True once the blade has cut something since it was placed or reset.
     bool IsBloody() const { return frameRect.left == kBloodyFrame.left; }

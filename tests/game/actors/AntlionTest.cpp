@@ -22,14 +22,14 @@ Antlion& WakeAntlion(SawsScene& scene) {
     return antlion;
 }
 
-struct WakeCase {
+struct AntlionWakeCase {
     const char* name;
     Vector2d playerPx;
     double distancePx;
     bool wakes;
 };
 
-class AntlionWaking : public ::testing::TestWithParam<WakeCase> {};
+class AntlionWaking : public ::testing::TestWithParam<AntlionWakeCase> {};
 }  // namespace
 
 TEST(Antlion, WaitsBuriedTouchingNothing) {
@@ -63,9 +63,10 @@ TEST_P(AntlionWaking, ItWakesOnlyNearItsBurrowWithAClearLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Antlion, AntlionWaking,
-                         ::testing::Values(WakeCase{"InSightAt190", kNear, 190.0, true},
-                                           WakeCase{"InSightAt250", {540.0, 500.0}, 250.0, false},
-                                           WakeCase{"BehindTheBlockAt190", {980.0, 500.0}, 190.0, false}),
+                         ::testing::Values(AntlionWakeCase{"InSightAt190", kNear, 190.0, true},
+                                           AntlionWakeCase{"InSightAt250", {540.0, 500.0}, 250.0, false},
+                                           AntlionWakeCase{
+                                               "BehindTheBlockAt190", {980.0, 500.0}, 190.0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Antlion, ItBitesOncePerSixtyOneTicks) {
@@ -96,12 +97,14 @@ TEST(Antlion, ItBitesOncePerSixtyOneTicks) {
     EXPECT_EQ(scene.Score().score, 0) << "bites take 10 points each, never below 0";
 }
 
-struct KillCase {
+namespace {
+struct AntlionBlowCase {
     const char* name;
     bool dies;
 };
 
-class AntlionStruck : public ::testing::TestWithParam<KillCase> {};
+class AntlionStruck : public ::testing::TestWithParam<AntlionBlowCase> {};
+}  // namespace
 
 TEST_P(AntlionStruck, OnlyAThrownPropKillsIt) {
     SawsScene scene("antlions");
@@ -158,8 +161,8 @@ TEST_P(AntlionStruck, OnlyAThrownPropKillsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Antlion, AntlionStruck,
-                         ::testing::Values(KillCase{"Crate", true}, KillCase{"Saw", false},
-                                           KillCase{"Explosion", false}),
+                         ::testing::Values(AntlionBlowCase{"Crate", true}, AntlionBlowCase{"Saw", false},
+                                           AntlionBlowCase{"Explosion", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Antlion, ResetBuriesItAgain) {

@@ -140,7 +140,8 @@ TEST(HiddenBitmap, ItStartsAtOneOfTheFirstTenFrameSteps) {
     EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 4) << "every frame can come first";
 }
 
-struct CompanionCase {
+namespace {
+struct CompanionFileCase {
     const char* name;
     const char* text;
     bool animated;
@@ -148,10 +149,11 @@ struct CompanionCase {
     double halfWidth;
 };
 
-class BadCompanion : public ::testing::TestWithParam<CompanionCase> {};
+class BadCompanion : public ::testing::TestWithParam<CompanionFileCase> {};
+}  // namespace
 
 TEST_P(BadCompanion, AnOddCompanionFileStillGivesAWorkingOverlay) {
-    const CompanionCase& c = GetParam();
+    const CompanionFileCase& c = GetParam();
     SawsScene scene("roof", 640, 360,
                     [&](const LevelTestFolder& folder) { folder.Write("Levels/roof/sign.txt", c.text); });
     HiddenBitmap& sign = scene.OverlayAt(kSign);
@@ -179,16 +181,16 @@ TEST_P(BadCompanion, AnOddCompanionFileStillGivesAWorkingOverlay) {
 
 INSTANTIATE_TEST_SUITE_P(
     HiddenBitmap, BadCompanion,
-    ::testing::Values(CompanionCase{"FramesWiderThanThePicture", "300\n0.5\n1\n", false, 0.5, 128.0},
-                      CompanionCase{"FramesOfNoWidth", "0\n0.2\n1\n", false, 0.2, 128.0},
-                      CompanionCase{"FramesOfNegativeWidth", "-64\n0\n1\n", false, 0.0, 128.0},
-                      CompanionCase{"NoNumbers", "wide\nfaint\nfast\n", false, 0.0, 128.0},
-                      CompanionCase{"Empty", "", false, 0.0, 128.0},
-                      CompanionCase{"OpacityAboveOne", "64\n1.7\n2\n", true, 1.0, 32.0},
-                      CompanionCase{"OpacityBelowZero", "64\n-0.5\n2\n", true, 0.0, 32.0},
-                      CompanionCase{"Backwards", "64\n0\n-3\n", true, 0.0, 32.0},
-                      CompanionCase{"HugeSpeed", "64\n0\n1e300\n", true, 0.0, 32.0},
-                      CompanionCase{"WindowsLineEnds", "64\r\n0.25\r\n2\r\n", true, 0.25, 32.0}),
+    ::testing::Values(CompanionFileCase{"FramesWiderThanThePicture", "300\n0.5\n1\n", false, 0.5, 128.0},
+                      CompanionFileCase{"FramesOfNoWidth", "0\n0.2\n1\n", false, 0.2, 128.0},
+                      CompanionFileCase{"FramesOfNegativeWidth", "-64\n0\n1\n", false, 0.0, 128.0},
+                      CompanionFileCase{"NoNumbers", "wide\nfaint\nfast\n", false, 0.0, 128.0},
+                      CompanionFileCase{"Empty", "", false, 0.0, 128.0},
+                      CompanionFileCase{"OpacityAboveOne", "64\n1.7\n2\n", true, 1.0, 32.0},
+                      CompanionFileCase{"OpacityBelowZero", "64\n-0.5\n2\n", true, 0.0, 32.0},
+                      CompanionFileCase{"Backwards", "64\n0\n-3\n", true, 0.0, 32.0},
+                      CompanionFileCase{"HugeSpeed", "64\n0\n1e300\n", true, 0.0, 32.0},
+                      CompanionFileCase{"WindowsLineEnds", "64\r\n0.25\r\n2\r\n", true, 0.25, 32.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HiddenBitmap, ABackwardsAnimationRunsTheStripTheOtherWay) {

@@ -88,12 +88,14 @@ TEST(Saw, ALaunchedSawCutsThreeEnemiesInALineAndOnlyWhileItsChargeLasts) {
     EXPECT_FALSE(beyond.IsDead());
 }
 
-struct HarmlessCase {
+namespace {
+struct HarmlessSawCase {
     const char* name;
     bool dropped;  // else pushed along the ground
 };
 
-class HarmlessSaw : public ::testing::TestWithParam<HarmlessCase> {};
+class HarmlessSaw : public ::testing::TestWithParam<HarmlessSawCase> {};
+}  // namespace
 
 TEST_P(HarmlessSaw, ASawThatWasNotLaunchedKillsNobody) {
     SawsScene scene("sawline");
@@ -124,7 +126,8 @@ TEST_P(HarmlessSaw, ASawThatWasNotLaunchedKillsNobody) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saw, HarmlessSaw,
-                         ::testing::Values(HarmlessCase{"Dropped", true}, HarmlessCase{"Pushed", false}),
+                         ::testing::Values(HarmlessSawCase{"Dropped", true},
+                                           HarmlessSawCase{"Pushed", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Saw, ItSticksInTheWallItStrikesWithItsSound) {
