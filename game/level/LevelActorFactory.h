@@ -45,8 +45,8 @@ struct AntlionSpawn {
 
 /// Makes the level's actors and managers whose classes live outside the level: enemies,
 /// antlions, saws, fading overlays, the particle manager and the explosion manager. This
-/// default makes the enemies and both managers, and no antlions, saws or overlays (a null
-/// result means the marker creates nothing); each actor kind replaces its own call here.
+/// default makes the real ones; tests replace single calls (a null result means the record
+/// creates nothing).
 class LevelActorFactory {
 public:
     virtual ~LevelActorFactory() = default;
@@ -61,9 +61,9 @@ public:
                                                               Bitmap* grenadeTexture);
     /// An enemy of `spawn.kind` (0-5); null for any other kind.
     virtual std::unique_ptr<LevelEnemy> CreateEnemy(const EnemySpawn& spawn);
-    /// An antlion, or null.
+    /// An antlion buried at `spawn.positionPx`, or null.
     virtual std::unique_ptr<LevelAntlion> CreateAntlion(const AntlionSpawn& spawn);
-    /// A saw blade at `positionPx`, or null.
+    /// A saw blade at `positionPx` that plays its stick sound from `sounds` (not owned), or null.
     virtual std::unique_ptr<LevelSaw> CreateSaw(Player* player, PhysicsActor* levelBody,
                                                 const Vector2d& positionPx, SoundPool* sounds);
     /// A fading overlay of the level's texture `textureName`, turned by `rotationDegrees`,
