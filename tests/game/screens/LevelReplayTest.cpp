@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "ScriptedKeys.h"
@@ -61,6 +62,28 @@ struct LevelReplayTest : ::testing::Test {
         return code;
     }
 
+    // Walks in, pulls, launches, then fights on (or lies dead) until the window is closed.
+    int RecordFight(const std::string& level, int passes) {
+        auto platform = std::make_unique<HeadlessPlatform>();
+        HeadlessPlatform* headless = platform.get();
+        headless->SetClockAutoAdvance(1.0 / 60.0);
+        headless->SetMousePosition(1500, 400);
+        Hold(*headless, {}, 70);
+        Hold(*headless, {'D'}, 25);
+        Hold(*headless, {VK_RBUTTON}, 90);
+        QueuePress(*headless, {VK_LBUTTON});
+        int pass = 0;
+        std::ostringstream errors;
+        int code = ReplaySession::Record(
+            std::move(platform), replayPath, errors,
+            [&] {
+                if (++pass == passes) headless->QueueEvent(PlatformEventType::Close);
+            },
+            level);
+        EXPECT_EQ(errors.str(), "");
+        return code;
+    }
+
     int PlayBack(const std::string& path, std::string& out) const {
         std::ostringstream outStream, errorStream;
         ReplayPlayer::Options options;
@@ -103,6 +126,27 @@ TEST_F(LevelReplayTest, ARunThroughALevelReplaysToItsHashAndTheLaunchMatters) {
     }
     EXPECT_EQ(PlayBack(altered, out), 1) << out;
     EXPECT_NE(out.find("replay differs at tick"), std::string::npos) << out;
+}
+
+TEST_F(LevelReplayTest, FightsWithBladesBurrowsAndRoofsReplayToTheirHashes) {
+    struct Case {
+        const char* fixture;  // under tests/fixtures
+        const char* level;
+    };
+    // Every enemy kind with grenades and a barrel; a saw line, an antlion field and a roof.
+    for (const Case& c : {Case{"fight/zoo", "zoo"}, Case{"saws/yard", "yard"}}) {
+        SCOPED_TRACE(c.level);
+        std::filesystem::copy(std::filesystem::path(KORVEL_FIXTURES_DIR) / c.fixture,
+                              folder.Root() / "Levels" / c.level, std::filesystem::copy_options::recursive);
+        ASSERT_EQ(RecordFight(c.level, 400), 0);
+        ReplayFile replay;
+        std::string error;
+        ASSERT_TRUE(ReplayReader::ReadFile(replayPath, replay, error)) << error;
+        EXPECT_GE(replay.endTick, 390);
+        std::string out;
+        EXPECT_EQ(PlayBack(replayPath, out), 0) << out;
+        EXPECT_NE(out.find("replay matches"), std::string::npos) << out;
+    }
 }
 
 TEST_F(LevelReplayTest, AReplayThatStartsOutsideTheLevelsFolderIsRefused) {
