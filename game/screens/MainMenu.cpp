@@ -41,11 +41,11 @@ Matrix2x3 Rotation(double angle) {
 MainMenu::MainMenu() {
     GameEngine* engine = Engine();
     int width = engine->GetWidth(), height = engine->GetHeight();
-    fullCapture = std::make_unique<Bitmap>(width, height);
+    // The glitch band only ever shows rows of the half-size scene, so that is all it keeps.
+    sceneCapture = std::make_unique<Bitmap>(width / 2, height / 2);
     engine->SetBitmapInterpolationMode(BitmapInterpolationMode::NearestNeighbor);
     pixelScale = PixelScaleFor(width, height);
-    citadelPicture =
-        std::make_unique<Bitmap>(CitadelPictureFor(LevelProgress::ReadMaxLevel()));
+    citadelPicture = std::make_unique<Bitmap>(CitadelPictureFor(LevelProgress::ReadMaxLevel()));
     cloudsPicture = std::make_unique<Bitmap>(String("Resources/Menu/clouds.png"));
     palmPicture = std::make_unique<Bitmap>(String("Resources/Menu/palm.png"));
     logoPicture = std::make_unique<Bitmap>(String("Resources/Menu/logo.png"));
@@ -67,7 +67,8 @@ int MainMenu::PixelScaleFor(int windowWidth, int windowHeight) {
 }
 
 String MainMenu::CitadelPictureFor(int maxLevel) {
-    return String(maxLevel == LevelProgress::kShippedCampaignLevels ? "Resources/Menu/citadel2.png" : "Resources/Menu/citadel.png");
+    return String(maxLevel == LevelProgress::kShippedCampaignLevels ? "Resources/Menu/citadel2.png"
+                                                                    : "Resources/Menu/citadel.png");
 }
 
 const String& MainMenu::GetCitadelFileName() const {
@@ -98,7 +99,7 @@ void MainMenu::Paint() {
     int width = Engine()->GetWidth(), height = Engine()->GetHeight();
     MenuDrawing::ResetTransforms();
     PaintSky(width, height);
-    PaintCitadelAndClouds();
+    PaintCitadelAndClouds(width);
     PaintPalms(width, height);
     PaintCaptions(width, height);
     PaintGlitchBand(width, height);
@@ -113,20 +114,25 @@ void MainMenu::Paint() {
 
 void MainMenu::PaintSky(int width, int height) const {
     int bandHeight = height / 2 / kSkyBands + 1;
-    for (int i = 0; i < kSkyBands; ++i) {
+    // Only the bands inside the half-size scene reach the screen.
+    for (int i = 0; i < kSkyBands && i * bandHeight < height / 2; ++i) {
         double shade = i / double(kSkyBands) * 200;
         int red = static_cast<int>(std::fabs(std::sin((i / 100.0 + time) * 1.1)) * shade);
-        MenuDrawing::Fill(0, i * bandHeight, width, (i + 1) * bandHeight,
+        MenuDrawing::Fill(0, i * bandHeight, width / 2, (i + 1) * bandHeight,
                           MenuDrawing::PackRgba(red, int(shade * 0.2), int(shade * 0.5), 255));
     }
 }
 
-void MainMenu::PaintCitadelAndClouds() const {
+void MainMenu::PaintCitadelAndClouds(int width) const {
     GameEngine* engine = Engine();
     engine->SetViewMatrix(Scaling(pixelScale));
     engine->DrawBitmap(citadelPicture.get());
     engine->SetWorldMatrix(Translation(cloudsOffset, 0));
-    engine->DrawBitmap(cloudsPicture.get());
+    // Only the columns that scroll through the half-size scene are drawn, where they belong.
+    double firstColumn = std::floor(-cloudsOffset);
+    double lastColumn = std::ceil(-cloudsOffset + width / 2.0 / pixelScale);
+    engine->DrawBitmap(cloudsPicture.get(), firstColumn, 0.0, firstColumn, 0, lastColumn,
+                       cloudsPicture->GetHeight());
 }
 
 void MainMenu::PaintPalms(int width, int height) const {
@@ -160,21 +166,27 @@ void MainMenu::PaintCaptions(int width, int height) const {
 
 void MainMenu::PaintGlitchBand(int width, int height) const {
     GameEngine* engine = Engine();
-    fullCapture->CopyFromScreen();
+    int sceneWidth = width / 2, sceneHeight = height / 2;
     int top = static_cast<int>(std::fmod(std::floor(time * 1000), 1500.0)) - 70;
-    MenuDrawing::Fill(0, top, width, top + 68, MenuDrawing::PackRgba(5, 0, 0, 255));
+    // Most of its round the band is below the scene: then nothing needs capturing.
+    bool inScene = top < sceneHeight && top + 2 * kGlitchRows > 0;
+    if (inScene) {
+        sceneCapture->CopyFromScreen();
+        MenuDrawing::Fill(0, top, sceneWidth, top + 68, MenuDrawing::PackRgba(5, 0, 0, 255));
+    }
     for (int i = 0; i < kGlitchRows; ++i) {
+        // Every row draws its shift, seen or not, so the shared generator keeps its pace.
         double shift = (GameEngine::Random() % 70 + 100) * std::pow(i / 70.0, 2);
         int rowTop = top + 2 * i;
-        // Rows above or below the captured picture have nothing to show.
-        if (rowTop < 0 || rowTop + 2 > height) continue;
-        fullCapture->SetOpacity(i == kGlitchRows - 1 ? 0.5 : 1.0);
-        engine->DrawBitmap(fullCapture.get(), shift, rowTop, 0, rowTop, width, rowTop + 2);
+        // Rows above or below the captured scene have nothing to show.
+        if (!inScene || rowTop < 0 || rowTop >= sceneHeight) continue;
+        sceneCapture->SetOpacity(i == kGlitchRows - 1 ? 0.5 : 1.0);
+        engine->DrawBitmap(sceneCapture.get(), shift, rowTop, 0, rowTop, sceneWidth, rowTop + 2);
     }
 }
 
 void MainMenu::PaintOpeningFlash(int width, int height) const {
-    if (time * 10 < 1) MenuDrawing::PaintOpeningFlash(width, height, 1 - time * 10);
+    if (time * 10 < 1) MenuDrawing::PaintOpeningFlash(width / 2, height / 2, 1 - time * 10);
 }
 
 void MainMenu::PaintVignette(int width, int height) const {
@@ -206,8 +218,8 @@ void MainMenu::PaintScanlines(int width, int height) const {
         if (k % 5 == 0) continue;  // both lines of this pair are fully transparent
         constexpr int alpha = 5;
         int y = 6 + 5 * k;
-        MenuDrawing::Fill(0, y - 6, width, y - 4, MenuDrawing::PackRgba(200, 200, 200, alpha));
-        MenuDrawing::Fill(0, y - 2, width, y, MenuDrawing::PackRgba(10, 10, 10, 4 * alpha));
+        MenuDrawing::Fill(0, y - 6, width / 2, y - 4, MenuDrawing::PackRgba(200, 200, 200, alpha));
+        MenuDrawing::Fill(0, y - 2, width / 2, y, MenuDrawing::PackRgba(10, 10, 10, 4 * alpha));
     }
 }
 

@@ -39,7 +39,7 @@ private:
     void MoveSelection();
 
     void PaintSky(int width, int height) const;
-    void PaintCitadelAndClouds() const;
+    void PaintCitadelAndClouds(int width) const;
     void PaintPalms(int width, int height) const;
     void PaintCaptions(int width, int height) const;
     void PaintGlitchBand(int width, int height) const;
@@ -55,7 +55,7 @@ private:
     double time = 0.0;
     double cloudsOffset = 0.0;
     int pixelScale = 1;
-    std::unique_ptr<Bitmap> fullCapture;
+    std::unique_ptr<Bitmap> sceneCapture;
     std::unique_ptr<Bitmap> citadelPicture;
     std::unique_ptr<Bitmap> cloudsPicture;
     std::unique_ptr<Bitmap> palmPicture;
