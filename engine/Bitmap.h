@@ -20,6 +20,10 @@ public:
     void SetOpacity(double opacity);
     /// Copies what has been drawn so far this frame, (0, 0, width, height), into the bitmap.
     void CopyFromScreen();
+    /// Marks a bitmap whose pixels are all fully opaque (a capture of an opaque scene): drawn
+    /// at opacity 1 it then replaces what is under it, the same pixels for less work.
+    void SetOpaque(bool opaque) { m_Opaque = opaque; }
+    bool IsOpaque() const { return m_Opaque; }
     const String& GetFileName() const { return m_FileName; }
     SDL_Texture* GetTexture() const { return m_Texture; }
 
@@ -27,5 +31,6 @@ private:
     SDL_Texture* m_Texture = nullptr;
     int m_Width = 0, m_Height = 0;
     double m_Opacity = 1.0;
+    bool m_Opaque = false;
     String m_FileName;
 };

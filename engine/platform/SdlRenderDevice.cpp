@@ -85,11 +85,13 @@ struct SdlRenderDevice::Impl {
     bool antialiased = false;
     bool textAntialiased = true;
     std::shared_ptr<TtfSession> ttf;
-    // The batch: shapes not yet sent to SDL, all with `batchTexture` (null: untextured).
-    // Reused from frame to frame, so drawing allocates nothing per call.
+    // The batch: shapes not yet sent to SDL, all with `batchTexture` (null: untextured),
+    // and all opaque (drawn without blending) or none. Reused from frame to frame, so
+    // drawing allocates nothing per call.
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     SDL_Texture* batchTexture = nullptr;
+    bool batchOpaque = false;
     size_t shapeVertexStart = 0, shapeIndexStart = 0;
     std::vector<int> triangles;
 
@@ -99,9 +101,10 @@ struct SdlRenderDevice::Impl {
     SDL_FPoint ToScreen(const Vector2d& local) const;
     int AddVertex(const Vector2d& local);
     void AddQuadIndices(int a, int b, int c, int d);
-    void BeginShape(SDL_Texture* texture);
+    void BeginShape(SDL_Texture* texture, bool opaque);
     void EndShape();
     void Flush();
+    void SetBatchBlendMode(SDL_BlendMode mode);
     double HairlineWidth() const;
     double ScreenScale() const;
     int EllipseSegments(double radiusX, double radiusY) const;
@@ -109,7 +112,7 @@ struct SdlRenderDevice::Impl {
     void UseScaleMode(SDL_Texture* texture, bool linear);
     void TileCounts(double width, double height, int& columns, int& rows) const;
     void DrawTexturedRect(SDL_Texture* texture, double left, double top, double right, double bottom,
-                          double u0, double v0, double u1, double v1, SDL_Color tint);
+                          double u0, double v0, double u1, double v1, SDL_Color tint, bool opaque);
     bool IsTranslationOnly() const;
 };
 
@@ -145,9 +148,10 @@ void SdlRenderDevice::Impl::AddQuadIndices(int a, int b, int c, int d) {
     indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
-void SdlRenderDevice::Impl::BeginShape(SDL_Texture* texture) {
-    if (texture != batchTexture) Flush();
+void SdlRenderDevice::Impl::BeginShape(SDL_Texture* texture, bool opaque) {
+    if (texture != batchTexture || opaque != batchOpaque) Flush();
     batchTexture = texture;
+    batchOpaque = opaque;
     shapeVertexStart = vertices.size();
     shapeIndexStart = indices.size();
 }
@@ -164,13 +168,22 @@ void SdlRenderDevice::Impl::EndShape() {
     if (vertices.size() > kBatchVertexLimit) Flush();
 }
 
+// Opaque shapes replace what is under them: the same pixels as blending at full alpha,
+// for less work on a software rasteriser. SDL takes the blend mode when the call is queued.
 void SdlRenderDevice::Impl::Flush() {
     if (!indices.empty()) {
+        if (batchOpaque) SetBatchBlendMode(SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
+        if (batchOpaque) SetBatchBlendMode(SDL_BLENDMODE_BLEND);
     }
     vertices.clear();
     indices.clear();
+}
+
+void SdlRenderDevice::Impl::SetBatchBlendMode(SDL_BlendMode mode) {
+    if (batchTexture) SDL_SetTextureBlendMode(batchTexture, mode);
+    else SDL_SetRenderDrawBlendMode(renderer, mode);
 }
 
 // A stroke width of zero is a hairline: one screen pixel whatever the transform.
@@ -227,10 +240,10 @@ void SdlRenderDevice::Impl::TileCounts(double width, double height, int& columns
 
 void SdlRenderDevice::Impl::DrawTexturedRect(SDL_Texture* texture, double left, double top, double right,
                                              double bottom, double u0, double v0, double u1, double v1,
-                                             SDL_Color tint) {
+                                             SDL_Color tint, bool opaque) {
     int columns = 1, rows = 1;
     TileCounts(right - left, bottom - top, columns, rows);
-    BeginShape(texture);
+    BeginShape(texture, opaque);
     int first = static_cast<int>(vertices.size());
     for (int row = 0; row <= rows; ++row) {
         double fy = static_cast<double>(row) / rows;
@@ -377,7 +390,7 @@ void SdlRenderDevice::DrawLine(double x1, double y1, double x2, double y2, doubl
     Vector2d side = LeftNormal(Normalised(to - from)) * (width / 2);
     if (side == Vector2d() || !std::isfinite(side.x) || !std::isfinite(side.y)) return;
     // Flat caps: the quad ends exactly at the two points.
-    d.BeginShape(nullptr);
+    d.BeginShape(nullptr, d.color.a == 255);
     int a = d.AddVertex(from + side);
     int b = d.AddVertex(to + side);
     int c = d.AddVertex(to - side);
@@ -388,7 +401,7 @@ void SdlRenderDevice::DrawLine(double x1, double y1, double x2, double y2, doubl
 
 void SdlRenderDevice::FillRect(double left, double top, double right, double bottom) {
     Impl& d = *m_Impl;
-    d.BeginShape(nullptr);
+    d.BeginShape(nullptr, d.color.a == 255);
     int a = d.AddVertex({left, top});
     int b = d.AddVertex({right, top});
     int c = d.AddVertex({right, bottom});
@@ -413,7 +426,7 @@ void SdlRenderDevice::DrawEllipse(double centreX, double centreY, double radiusX
         outer.push_back({centreX + outerX * c, centreY + outerY * s});
         inner.push_back({centreX + innerX * c, centreY + innerY * s});
     }
-    d.BeginShape(nullptr);
+    d.BeginShape(nullptr, d.color.a == 255);
     d.AddRing(outer, inner);
     d.EndShape();
 }
@@ -421,7 +434,7 @@ void SdlRenderDevice::DrawEllipse(double centreX, double centreY, double radiusX
 void SdlRenderDevice::FillEllipse(double centreX, double centreY, double radiusX, double radiusY) {
     Impl& d = *m_Impl;
     int segments = d.EllipseSegments(radiusX, radiusY);
-    d.BeginShape(nullptr);
+    d.BeginShape(nullptr, d.color.a == 255);
     int centre = d.AddVertex({centreX, centreY});
     for (int i = 0; i < segments; ++i) {
         double angle = 2 * kPi * i / segments;
@@ -461,7 +474,7 @@ void SdlRenderDevice::DrawPolygon(const Vector2d* points, int count, double stro
         outer[i] = corner + miter * length;
         inner[i] = corner - miter * length;
     }
-    d.BeginShape(nullptr);
+    d.BeginShape(nullptr, d.color.a == 255);
     d.AddRing(outer, inner);
     d.EndShape();
 }
@@ -471,7 +484,7 @@ bool SdlRenderDevice::FillPolygon(const Vector2d* points, int count) {
     d.triangles.clear();
     if (!PolygonTriangulator::Triangulate(points, count, d.triangles)) return false;
     if (d.triangles.empty()) return true;
-    d.BeginShape(nullptr);
+    d.BeginShape(nullptr, d.color.a == 255);
     int base = static_cast<int>(d.vertices.size());
     for (int i = 0; i < count; ++i) d.AddVertex(points[i]);
     for (int index : d.triangles) d.indices.push_back(base + index);
@@ -520,7 +533,7 @@ void SdlRenderDevice::DrawText(const std::string& utf8, DeviceFont& deviceFont, 
     d.UseScaleMode(text.texture, d.textAntialiased && !pixelAligned);
     d.DrawTexturedRect(text.texture, clipLeft, clipTop, clipRight, clipBottom, (clipLeft - x) / text.width,
                        (clipTop - y) / text.height, (clipRight - x) / text.width,
-                       (clipBottom - y) / text.height, d.color);
+                       (clipBottom - y) / text.height, d.color, false);
     d.Flush();
 }
 
@@ -587,7 +600,7 @@ void SdlRenderDevice::DestroyTexture(SDL_Texture* texture) {
 
 void SdlRenderDevice::DrawTexture(SDL_Texture* texture, double x, double y, double sourceLeft,
                                   double sourceTop, double sourceRight, double sourceBottom, double opacity,
-                                  bool linearFiltering) {
+                                  bool linearFiltering, bool opaquePicture) {
     Impl& d = *m_Impl;
     int textureWidth = 0, textureHeight = 0;
     if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0)
@@ -605,7 +618,7 @@ void SdlRenderDevice::DrawTexture(SDL_Texture* texture, double x, double y, doub
     d.UseScaleMode(texture, linearFiltering);
     d.DrawTexturedRect(texture, destinationLeft, destinationTop, destinationLeft + (right - left),
                        destinationTop + (bottom - top), left / textureWidth, top / textureHeight,
-                       right / textureWidth, bottom / textureHeight, tint);
+                       right / textureWidth, bottom / textureHeight, tint, opaquePicture && tint.a == 255);
 }
 
 void SdlRenderDevice::CopyBackBufferTo(SDL_Texture* texture, int width, int height) {

@@ -83,9 +83,12 @@ public:
     SDL_Texture* CreateBlankTexture(int width, int height);
     void DestroyTexture(SDL_Texture* texture);
     /// Draws the source rectangle of a texture at (x, y) at 1:1 before the transform; only
-    /// the part of the source inside the texture is drawn, where it would be.
+    /// the part of the source inside the texture is drawn, where it would be. An
+    /// `opaquePicture` (no pixel with alpha below 255) at full opacity replaces the pixels
+    /// under it instead of blending, which draws the same for less work.
     void DrawTexture(SDL_Texture* texture, double x, double y, double sourceLeft, double sourceTop,
-                     double sourceRight, double sourceBottom, double opacity, bool linearFiltering);
+                     double sourceRight, double sourceBottom, double opacity, bool linearFiltering,
+                     bool opaquePicture = false);
     /// Copies back-buffer pixels (0, 0, width, height) into the texture at (0, 0).
     void CopyBackBufferTo(SDL_Texture* texture, int width, int height);
 

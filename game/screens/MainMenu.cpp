@@ -57,6 +57,8 @@ MainMenu::MainMenu() {
     descriptionPicture = std::make_unique<Bitmap>(String("Resources/Menu/description.png"));
     entriesPicture = std::make_unique<Bitmap>(String("Resources/Menu/text.png"));
     halfCapture = std::make_unique<Bitmap>(width / 2, height / 2);
+    // The sky's opaque bands cover the whole scene, so its capture has no transparent pixel.
+    halfCapture->SetOpaque(true);
 }
 
 MainMenu::~MainMenu() = default;
