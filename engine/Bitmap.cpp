@@ -24,6 +24,12 @@ Bitmap::~Bitmap() {
     if (device && m_Texture) device->DestroyTexture(m_Texture);
 }
 
+Rect Bitmap::VisibleArea(Rect area) const {
+    if (m_FileName.ToUtf8().empty()) return area;
+    SdlRenderDevice::ShrinkToVisible(m_FileName.ToUtf8(), area.left, area.top, area.right, area.bottom);
+    return area;
+}
+
 int Bitmap::GetWidth() const { return m_Width; }
 int Bitmap::GetHeight() const { return m_Height; }
 double Bitmap::GetOpacity() const { return m_Opacity; }

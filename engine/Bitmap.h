@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/AbstractGame.h"
 #include "engine/String.h"
 
 struct SDL_Texture;
@@ -24,6 +25,10 @@ public:
     /// at opacity 1 it then replaces what is under it, the same pixels for less work.
     void SetOpaque(bool opaque) { m_Opaque = opaque; }
     bool IsOpaque() const { return m_Opaque; }
+    /// The part of `area` (pixels) where the picture is not fully transparent, empty when
+    /// all of it is; `area` itself for a blank bitmap or an unreadable file. Reads the
+    /// picture's file again, so it is for set-up, not for every frame.
+    Rect VisibleArea(Rect area) const;
     const String& GetFileName() const { return m_FileName; }
     SDL_Texture* GetTexture() const { return m_Texture; }
 

@@ -182,8 +182,10 @@ void SdlRenderDevice::Impl::Flush() {
 }
 
 void SdlRenderDevice::Impl::SetBatchBlendMode(SDL_BlendMode mode) {
-    if (batchTexture) SDL_SetTextureBlendMode(batchTexture, mode);
-    else SDL_SetRenderDrawBlendMode(renderer, mode);
+    if (batchTexture)
+        SDL_SetTextureBlendMode(batchTexture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer, mode);
 }
 
 // A stroke width of zero is a hairline: one screen pixel whatever the transform.
@@ -575,6 +577,38 @@ SDL_Texture* SdlRenderDevice::LoadTexture(const std::string& path, int& width, i
     }
     SDL_FreeSurface(converted);
     return texture;
+}
+
+bool SdlRenderDevice::ShrinkToVisible(const std::string& path, int& left, int& top, int& right, int& bottom) {
+    SDL_Surface* decoded = IMG_Load(path.c_str());
+    if (decoded == nullptr) return false;
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (pixels == nullptr) return false;
+    int x0 = std::max(left, 0), y0 = std::max(top, 0);
+    int x1 = std::min(right, pixels->w), y1 = std::min(bottom, pixels->h);
+    int visibleLeft = x1, visibleTop = y1, visibleRight = x0, visibleBottom = y0;
+    for (int y = y0; y < y1; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = x0; x < x1; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            visibleLeft = std::min(visibleLeft, x);
+            visibleRight = std::max(visibleRight, x + 1);
+            visibleTop = std::min(visibleTop, y);
+            visibleBottom = std::max(visibleBottom, y + 1);
+        }
+    }
+    SDL_FreeSurface(pixels);
+    if (visibleRight <= visibleLeft) {
+        visibleLeft = visibleRight = x0;
+        visibleTop = visibleBottom = y0;
+    }
+    left = visibleLeft;
+    top = visibleTop;
+    right = visibleRight;
+    bottom = visibleBottom;
+    return true;
 }
 
 SDL_Texture* SdlRenderDevice::CreateBlankTexture(int width, int height) {

@@ -79,6 +79,10 @@ public:
 
     /// Decodes a PNG (or other image SDL_image reads) into a texture; null on failure.
     SDL_Texture* LoadTexture(const std::string& path, int& width, int& height);
+    /// Shrinks (left, top, right, bottom) to the pixels of the image file inside it whose
+    /// alpha is above 0; false (the area unchanged) when the file cannot be read, true with
+    /// an empty area when every pixel there is transparent. Decodes the file: for set-up.
+    static bool ShrinkToVisible(const std::string& path, int& left, int& top, int& right, int& bottom);
     /// A transparent texture that can also be drawn into (for CopyFromScreen).
     SDL_Texture* CreateBlankTexture(int width, int height);
     void DestroyTexture(SDL_Texture* texture);

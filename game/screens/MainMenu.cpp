@@ -56,12 +56,31 @@ MainMenu::MainMenu() {
     creditsPicture = std::make_unique<Bitmap>(String("Resources/Menu/credits.png"));
     descriptionPicture = std::make_unique<Bitmap>(String("Resources/Menu/description.png"));
     entriesPicture = std::make_unique<Bitmap>(String("Resources/Menu/text.png"));
+    FindVisibleAreas();
     halfCapture = std::make_unique<Bitmap>(width / 2, height / 2);
     // The sky's opaque bands cover the whole scene, so its capture has no transparent pixel.
     halfCapture->SetOpaque(true);
 }
 
 MainMenu::~MainMenu() = default;
+
+// Fully transparent pixels change nothing where they are drawn, so each entry label is
+// drawn without its empty margins: the same frame for much less filling. (The logo has
+// hardly any margin to spare.)
+void MainMenu::FindVisibleAreas() {
+    for (int entry = 0; entry < kEntryCount; ++entry) {
+        for (int column = 0; column < 2; ++column) {
+            int left = column * kEntryColumnWidth, top = kEntryRowHeight * entry;
+            entryAreas[entry][column] =
+                entriesPicture->VisibleArea({left, top, left + kEntryColumnWidth, top + kEntryRowHeight});
+        }
+    }
+}
+
+void MainMenu::DrawVisibleArea(const Bitmap* picture, Rect area, double originLeft, double originTop) {
+    Engine()->DrawBitmap(picture, area.left - originLeft, area.top - originTop, area.left, area.top,
+                         area.right, area.bottom);
+}
 
 int MainMenu::PixelScaleFor(int windowWidth, int windowHeight) {
     double fit = std::ceil(std::max(windowWidth / double(kSceneWidth), windowHeight / double(kSceneHeight)));
@@ -100,6 +119,7 @@ void MainMenu::MoveSelection() {
 void MainMenu::Paint() {
     int width = Engine()->GetWidth(), height = Engine()->GetHeight();
     MenuDrawing::ResetTransforms();
+    // The scene is drawn only in the top-left quarter: its doubled copy covers the rest.
     PaintSky(width, height);
     PaintCitadelAndClouds(width);
     PaintPalms(width, height);
@@ -256,9 +276,9 @@ void MainMenu::PaintEntries(int width, int height) const {
 }
 
 void MainMenu::PaintEntry(int entry, double x, double opacity) const {
-    int columnLeft = entry == selectedEntry ? 0 : kEntryColumnWidth;
+    int column = entry == selectedEntry ? 0 : 1;  // highlighted on the left, normal on the right
     entriesPicture->SetOpacity(opacity);
     Engine()->SetWorldMatrix(Translation(x, kEntryRowHeight * entry));
-    Engine()->DrawBitmap(entriesPicture.get(), 0.0, 0.0, columnLeft, kEntryRowHeight * entry,
-                         columnLeft + kEntryColumnWidth, kEntryRowHeight * (entry + 1));
+    DrawVisibleArea(entriesPicture.get(), entryAreas[entry][column], column * kEntryColumnWidth,
+                    kEntryRowHeight * entry);
 }

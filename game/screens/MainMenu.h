@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
+#include "engine/AbstractGame.h"
 #include "engine/String.h"
 
 class Bitmap;
@@ -35,6 +37,10 @@ public:
     static constexpr int kEntryCount = 5;
 
 private:
+    void FindVisibleAreas();
+    /// Draws only `area` of the picture, where it lies when the picture's (originLeft,
+    /// originTop) is drawn at the local origin.
+    static void DrawVisibleArea(const Bitmap* picture, Rect area, double originLeft, double originTop);
     void AdvanceAnimation(double step);
     void MoveSelection();
 
@@ -68,4 +74,5 @@ private:
     std::unique_ptr<Bitmap> entriesPicture;
     std::unique_ptr<Bitmap> halfCapture;
     double noiseFrame = 0.0;
+    std::array<std::array<Rect, 2>, kEntryCount> entryAreas{};  // highlighted, normal
 };

@@ -299,3 +299,59 @@ TEST_P(LetterboxTest, WideBackBufferInASquareWindowGetsBarsAboveAndBelow) {
     EXPECT_EQ(window.WindowPixel(370, 200), kRedArgb);
 }
 }  // namespace
+
+TEST_P(SdlRenderDeviceTest, OpaqueShapesReplaceAndTranslucentOnesAfterThemStillBlend) {
+    device->SetColor(kOpaqueBlue);
+    device->FillRect(0, 0, 40, 40);
+    device->SetColor(0x800000FF);  // red at half alpha, drawn right after an opaque fill
+    device->FillRect(20, 0, 60, 40);
+    EXPECT_EQ(Pixel(10, 10), kBlueArgb);
+    uint32_t overBlue = Pixel(30, 10), overWhite = Pixel(50, 10);
+    EXPECT_NEAR(RedOf(overBlue), 128, 2);
+    EXPECT_NEAR(BlueOf(overBlue), 127, 2);
+    EXPECT_EQ(RedOf(overWhite), 255);
+    EXPECT_NEAR(GreenOf(overWhite), 127, 2);
+}
+
+TEST_P(SdlRenderDeviceTest, AnOpaquePictureReplacesAtFullOpacityAndBlendsBelowIt) {
+    SDL_Texture* texture = LoadPng("opaque.png", 8, 8, std::vector<uint32_t>(64, kRedArgb));
+    ASSERT_NE(texture, nullptr);
+    device->DrawTexture(texture, 10, 10, 0, 0, 8, 8, 1.0, false, true);
+    device->DrawTexture(texture, 30, 10, 0, 0, 8, 8, 0.5, false, true);
+    // A plain picture drawn next keeps blending, whatever the one before it did.
+    SDL_Texture* clear = LoadPng("clear.png", 8, 8, std::vector<uint32_t>(64, 0x00000000));
+    ASSERT_NE(clear, nullptr);
+    device->DrawTexture(clear, 10, 10, 0, 0, 8, 8, 1.0, false);
+    EXPECT_EQ(Pixel(14, 14), kRedArgb);
+    EXPECT_EQ(RedOf(Pixel(34, 14)), 255);
+    EXPECT_NEAR(GreenOf(Pixel(34, 14)), 127, 2);
+    device->DestroyTexture(texture);
+    device->DestroyTexture(clear);
+}
+
+TEST(SdlRenderDeviceVisibleAreaTest, ShrinksToThePixelsThatAreNotFullyTransparent) {
+    // A 12 x 6 picture, transparent but for a faint pixel at (2, 1) and a solid one at (8, 4).
+    std::vector<uint32_t> pixels(12 * 6, 0x00FFFFFF);
+    pixels[1 * 12 + 2] = 0x01FF0000;
+    pixels[4 * 12 + 8] = 0xFF00FF00;
+    std::string path = FixturePath("visible.png");
+    ASSERT_TRUE(RenderTestWindow::WritePng(path, 12, 6, pixels));
+    struct Case {
+        int left, top, right, bottom;
+        int expectedLeft, expectedTop, expectedRight, expectedBottom;
+    };
+    for (const Case& c : {Case{0, 0, 12, 6, 2, 1, 9, 5}, Case{4, 0, 12, 6, 8, 4, 9, 5},
+                          Case{-5, -5, 50, 50, 2, 1, 9, 5}, Case{0, 2, 6, 6, 0, 2, 0, 2}}) {
+        int left = c.left, top = c.top, right = c.right, bottom = c.bottom;
+        ASSERT_TRUE(SdlRenderDevice::ShrinkToVisible(path, left, top, right, bottom));
+        EXPECT_EQ(left, c.expectedLeft) << c.left << "," << c.top;
+        EXPECT_EQ(top, c.expectedTop) << c.left << "," << c.top;
+        EXPECT_EQ(right, c.expectedRight) << c.left << "," << c.top;
+        EXPECT_EQ(bottom, c.expectedBottom) << c.left << "," << c.top;
+    }
+    std::remove(path.c_str());
+    int left = 1, top = 2, right = 3, bottom = 4;
+    EXPECT_FALSE(SdlRenderDevice::ShrinkToVisible(path, left, top, right, bottom));
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(bottom, 4);
+}

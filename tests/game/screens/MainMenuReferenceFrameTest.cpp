@@ -117,3 +117,18 @@ TEST(MainMenuReferenceFrameTest, FramesAtFixedTimesLookLikeTheReferences) {
     }
     EXPECT_TRUE(headless.MessageBoxes().empty());
 }
+
+TEST(MainMenuReferenceFrameTest, EveryPaintDrawsFortyFiveRandomNumbersWhereverTheGlitchBandIs) {
+    // 35 glitch rows and 10 logo trail copies per frame: replays rely on that pace, also in
+    // the frames where the band is outside the scene and nothing of it is drawn.
+    MenuTestFolder folder;
+    folder.WriteResource("maxlevel.txt", "1");
+    constexpr int kFrames = 240;  // the band crosses the scene and leaves it
+    HeadlessEngine headless(
+        new ScreenHost<MainMenu>([] { return std::make_unique<MainMenu>(); }, kWidth, kHeight), 7);
+    headless.RunTicks(kFrames);
+    int next = GameEngine::Random();
+    GameEngine::SeedRandom(7);
+    for (int draw = 0; draw < kFrames * 45; ++draw) GameEngine::Random();
+    EXPECT_EQ(GameEngine::Random(), next);
+}
