@@ -1,5 +1,7 @@
 #include "engine/Bitmap.h"
 
+#include <algorithm>
+
 #include "engine/GameEngine.h"
 #include "engine/platform/SdlRenderDevice.h"
 
@@ -7,7 +9,8 @@ Bitmap::Bitmap(const String& fileName) : m_FileName(fileName) {
     GameEngine* engine = GameEngine::GetSingleton();
     SdlRenderDevice* device = engine->GetRenderDevice();
     if (device) m_Texture = device->LoadTexture(fileName.ToUtf8(), m_Width, m_Height);
-    if (m_Texture == nullptr) engine->FatalError(engine->GetTitle(), String("IMAGE LOADING ERROR File ") + fileName);
+    if (m_Texture == nullptr)
+        engine->FatalError(engine->GetTitle(), String("IMAGE LOADING ERROR File ") + fileName);
 }
 
 Bitmap::Bitmap(int width, int height) {
@@ -24,16 +27,33 @@ Bitmap::~Bitmap() {
     if (device && m_Texture) device->DestroyTexture(m_Texture);
 }
 
-Rect Bitmap::VisibleArea(Rect area) const {
-    if (m_FileName.ToUtf8().empty()) return area;
-    SdlRenderDevice::ShrinkToVisible(m_FileName.ToUtf8(), area.left, area.top, area.right, area.bottom);
-    return area;
+std::vector<Rect> Bitmap::VisibleCells(int cellWidth, int cellHeight) const {
+    std::vector<Rect> cells;
+    if (!m_FileName.ToUtf8().empty() &&
+        SdlRenderDevice::FindVisibleCells(m_FileName.ToUtf8(), cellWidth, cellHeight, cells))
+        return cells;
+    // Nothing known about the pixels: every cell whole.
+    cells.clear();
+    for (int top = 0; cellHeight > 0 && top < m_Height; top += cellHeight) {
+        for (int left = 0; cellWidth > 0 && left < m_Width; left += cellWidth)
+            cells.push_back(
+                {left, top, std::min(left + cellWidth, m_Width), std::min(top + cellHeight, m_Height)});
+    }
+    return cells;
 }
 
-int Bitmap::GetWidth() const { return m_Width; }
-int Bitmap::GetHeight() const { return m_Height; }
-double Bitmap::GetOpacity() const { return m_Opacity; }
-void Bitmap::SetOpacity(double opacity) { m_Opacity = opacity; }
+int Bitmap::GetWidth() const {
+    return m_Width;
+}
+int Bitmap::GetHeight() const {
+    return m_Height;
+}
+double Bitmap::GetOpacity() const {
+    return m_Opacity;
+}
+void Bitmap::SetOpacity(double opacity) {
+    m_Opacity = opacity;
+}
 
 void Bitmap::CopyFromScreen() {
     SdlRenderDevice* device = GameEngine::GetSingleton()->GetRenderDevice();

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/AbstractGame.h"
 #include "engine/String.h"
 
@@ -25,10 +27,11 @@ public:
     /// at opacity 1 it then replaces what is under it, the same pixels for less work.
     void SetOpaque(bool opaque) { m_Opaque = opaque; }
     bool IsOpaque() const { return m_Opaque; }
-    /// The part of `area` (pixels) where the picture is not fully transparent, empty when
-    /// all of it is; `area` itself for a blank bitmap or an unreadable file. Reads the
-    /// picture's file again, so it is for set-up, not for every frame.
-    Rect VisibleArea(Rect area) const;
+    /// The picture cut into cells of the given pixel size, row by row (the last cell of a
+    /// row or column smaller), each shrunk to where the picture is not fully transparent (a
+    /// cell of no size when it is). A blank bitmap or an unreadable file gives every cell
+    /// whole. Reads the picture's file again: for set-up, not for every frame.
+    std::vector<Rect> VisibleCells(int cellWidth, int cellHeight) const;
     const String& GetFileName() const { return m_FileName; }
     SDL_Texture* GetTexture() const { return m_Texture; }
 

@@ -579,35 +579,43 @@ SDL_Texture* SdlRenderDevice::LoadTexture(const std::string& path, int& width, i
     return texture;
 }
 
-bool SdlRenderDevice::ShrinkToVisible(const std::string& path, int& left, int& top, int& right, int& bottom) {
-    SDL_Surface* decoded = IMG_Load(path.c_str());
-    if (decoded == nullptr) return false;
-    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    if (pixels == nullptr) return false;
-    int x0 = std::max(left, 0), y0 = std::max(top, 0);
-    int x1 = std::min(right, pixels->w), y1 = std::min(bottom, pixels->h);
-    int visibleLeft = x1, visibleTop = y1, visibleRight = x0, visibleBottom = y0;
-    for (int y = y0; y < y1; ++y) {
+namespace {
+// The smallest rectangle within `area` holding every pixel whose alpha is above 0; a
+// rectangle of no size at the area's corner when there is none.
+Rect ShrinkToVisible(const SDL_Surface* argb, Rect area) {
+    Rect visible{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y) {
         const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
-        for (int x = x0; x < x1; ++x) {
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = area.left; x < area.right; ++x) {
             if ((row[x] >> 24) == 0) continue;
-            visibleLeft = std::min(visibleLeft, x);
-            visibleRight = std::max(visibleRight, x + 1);
-            visibleTop = std::min(visibleTop, y);
-            visibleBottom = std::max(visibleBottom, y + 1);
+            visible.left = std::min(visible.left, x);
+            visible.right = std::max(visible.right, x + 1);
+            visible.top = std::min(visible.top, y);
+            visible.bottom = std::max(visible.bottom, y + 1);
         }
     }
-    SDL_FreeSurface(pixels);
-    if (visibleRight <= visibleLeft) {
-        visibleLeft = visibleRight = x0;
-        visibleTop = visibleBottom = y0;
+    if (visible.right <= visible.left) return {area.left, area.top, area.left, area.top};
+    return visible;
+}
+}  // namespace
+
+bool SdlRenderDevice::FindVisibleCells(const std::string& path, int cellWidth, int cellHeight,
+                                       std::vector<Rect>& cells) {
+    cells.clear();
+    if (cellWidth <= 0 || cellHeight <= 0) return false;
+    SDL_Surface* decoded = IMG_Load(path.c_str());
+    if (decoded == nullptr) return false;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (argb == nullptr) return false;
+    for (int top = 0; top < argb->h; top += cellHeight) {
+        for (int left = 0; left < argb->w; left += cellWidth) {
+            Rect cell{left, top, std::min(left + cellWidth, argb->w), std::min(top + cellHeight, argb->h)};
+            cells.push_back(ShrinkToVisible(argb, cell));
+        }
     }
-    left = visibleLeft;
-    top = visibleTop;
-    right = visibleRight;
-    bottom = visibleBottom;
+    SDL_FreeSurface(argb);
     return true;
 }
 

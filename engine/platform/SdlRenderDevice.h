@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AbstractGame.h"
 #include "engine/Matrix2x3.h"
 #include "engine/Vector2d.h"
 
@@ -79,10 +80,12 @@ public:
 
     /// Decodes a PNG (or other image SDL_image reads) into a texture; null on failure.
     SDL_Texture* LoadTexture(const std::string& path, int& width, int& height);
-    /// Shrinks (left, top, right, bottom) to the pixels of the image file inside it whose
-    /// alpha is above 0; false (the area unchanged) when the file cannot be read, true with
-    /// an empty area when every pixel there is transparent. Decodes the file: for set-up.
-    static bool ShrinkToVisible(const std::string& path, int& left, int& top, int& right, int& bottom);
+    /// Cuts the image file into cells of the given size, row by row (the last cell of a row
+    /// or column is smaller), and shrinks each to its pixels whose alpha is above 0 (a cell
+    /// of no size when there are none). False, with no cells, when the file cannot be read.
+    /// Decodes the file: for set-up, not for every frame.
+    static bool FindVisibleCells(const std::string& path, int cellWidth, int cellHeight,
+                                 std::vector<Rect>& cells);
     /// A transparent texture that can also be drawn into (for CopyFromScreen).
     SDL_Texture* CreateBlankTexture(int width, int height);
     void DestroyTexture(SDL_Texture* texture);

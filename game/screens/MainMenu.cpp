@@ -20,6 +20,7 @@ constexpr int kNoiseFrames = 7;
 constexpr int kNoiseFrameWidth = 128, kNoiseFrameHeight = 100;
 constexpr int kEntryRowHeight = 43;
 constexpr int kEntryColumnWidth = 393;  // highlighted on the left, normal on the right
+constexpr int kSceneCellSize = 32;
 
 GameEngine* Engine() {
     return GameEngine::GetSingleton();
@@ -56,7 +57,7 @@ MainMenu::MainMenu() {
     creditsPicture = std::make_unique<Bitmap>(String("Resources/Menu/credits.png"));
     descriptionPicture = std::make_unique<Bitmap>(String("Resources/Menu/description.png"));
     entriesPicture = std::make_unique<Bitmap>(String("Resources/Menu/text.png"));
-    FindVisibleAreas();
+    FindVisibleCells();
     halfCapture = std::make_unique<Bitmap>(width / 2, height / 2);
     // The sky's opaque bands cover the whole scene, so its capture has no transparent pixel.
     halfCapture->SetOpaque(true);
@@ -64,22 +65,29 @@ MainMenu::MainMenu() {
 
 MainMenu::~MainMenu() = default;
 
-// Fully transparent pixels change nothing where they are drawn, so each entry label is
-// drawn without its empty margins: the same frame for much less filling. (The logo has
-// hardly any margin to spare.)
-void MainMenu::FindVisibleAreas() {
-    for (int entry = 0; entry < kEntryCount; ++entry) {
-        for (int column = 0; column < 2; ++column) {
-            int left = column * kEntryColumnWidth, top = kEntryRowHeight * entry;
-            entryAreas[entry][column] =
-                entriesPicture->VisibleArea({left, top, left + kEntryColumnWidth, top + kEntryRowHeight});
-        }
-    }
+// Fully transparent pixels change nothing where they are drawn, so the citadel, the clouds
+// and the entry labels are drawn in cells without their empty parts: the same frame for
+// much less filling. (The vignette is faintly visible nearly everywhere.)
+void MainMenu::FindVisibleCells() {
+    citadelCells = citadelPicture->VisibleCells(kSceneCellSize, kSceneCellSize);
+    cloudsCells = cloudsPicture->VisibleCells(kSceneCellSize, kSceneCellSize);
+    entryCells = entriesPicture->VisibleCells(kEntryColumnWidth, kEntryRowHeight);
+    entryColumns = (entriesPicture->GetWidth() + kEntryColumnWidth - 1) / kEntryColumnWidth;
 }
 
-void MainMenu::DrawVisibleArea(const Bitmap* picture, Rect area, double originLeft, double originTop) {
-    Engine()->DrawBitmap(picture, area.left - originLeft, area.top - originTop, area.left, area.top,
-                         area.right, area.bottom);
+void MainMenu::DrawCell(const Bitmap* picture, Rect cell, double originLeft, double originTop) {
+    if (cell.right <= cell.left || cell.bottom <= cell.top) return;
+    Engine()->DrawBitmap(picture, cell.left - originLeft, cell.top - originTop, cell.left, cell.top,
+                         cell.right, cell.bottom);
+}
+
+void MainMenu::DrawCells(const Bitmap* picture, const std::vector<Rect>& cells, int firstColumn,
+                         int lastColumn) {
+    for (Rect cell : cells) {
+        cell.left = std::max(cell.left, firstColumn);
+        cell.right = std::min(cell.right, lastColumn);
+        DrawCell(picture, cell, 0, 0);
+    }
 }
 
 int MainMenu::PixelScaleFor(int windowWidth, int windowHeight) {
@@ -148,13 +156,12 @@ void MainMenu::PaintSky(int width, int height) const {
 void MainMenu::PaintCitadelAndClouds(int width) const {
     GameEngine* engine = Engine();
     engine->SetViewMatrix(Scaling(pixelScale));
-    engine->DrawBitmap(citadelPicture.get());
+    DrawCells(citadelPicture.get(), citadelCells, 0, citadelPicture->GetWidth());
     engine->SetWorldMatrix(Translation(cloudsOffset, 0));
     // Only the columns that scroll through the half-size scene are drawn, where they belong.
-    double firstColumn = std::floor(-cloudsOffset);
-    double lastColumn = std::ceil(-cloudsOffset + width / 2.0 / pixelScale);
-    engine->DrawBitmap(cloudsPicture.get(), firstColumn, 0.0, firstColumn, 0, lastColumn,
-                       cloudsPicture->GetHeight());
+    int firstColumn = static_cast<int>(std::floor(-cloudsOffset));
+    int lastColumn = static_cast<int>(std::ceil(-cloudsOffset + width / 2.0 / pixelScale));
+    DrawCells(cloudsPicture.get(), cloudsCells, firstColumn, lastColumn);
 }
 
 void MainMenu::PaintPalms(int width, int height) const {
@@ -279,6 +286,6 @@ void MainMenu::PaintEntry(int entry, double x, double opacity) const {
     int column = entry == selectedEntry ? 0 : 1;  // highlighted on the left, normal on the right
     entriesPicture->SetOpacity(opacity);
     Engine()->SetWorldMatrix(Translation(x, kEntryRowHeight * entry));
-    DrawVisibleArea(entriesPicture.get(), entryAreas[entry][column], column * kEntryColumnWidth,
-                    kEntryRowHeight * entry);
+    DrawCell(entriesPicture.get(), entryCells[size_t(entry * entryColumns + column)],
+             column * kEntryColumnWidth, kEntryRowHeight * entry);
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/AbstractGame.h"
 #include "engine/String.h"
@@ -37,10 +37,13 @@ public:
     static constexpr int kEntryCount = 5;
 
 private:
-    void FindVisibleAreas();
-    /// Draws only `area` of the picture, where it lies when the picture's (originLeft,
+    void FindVisibleCells();
+    /// Draws only `cell` of the picture, where it lies when the picture's (originLeft,
     /// originTop) is drawn at the local origin.
-    static void DrawVisibleArea(const Bitmap* picture, Rect area, double originLeft, double originTop);
+    static void DrawCell(const Bitmap* picture, Rect cell, double originLeft, double originTop);
+    /// Draws the cells of the picture at their own places, within its columns first..last.
+    static void DrawCells(const Bitmap* picture, const std::vector<Rect>& cells, int firstColumn,
+                          int lastColumn);
     void AdvanceAnimation(double step);
     void MoveSelection();
 
@@ -74,5 +77,7 @@ private:
     std::unique_ptr<Bitmap> entriesPicture;
     std::unique_ptr<Bitmap> halfCapture;
     double noiseFrame = 0.0;
-    std::array<std::array<Rect, 2>, kEntryCount> entryAreas{};  // highlighted, normal
+    std::vector<Rect> citadelCells, cloudsCells;
+    std::vector<Rect> entryCells;  // one per entry label, row by row
+    int entryColumns = 2;
 };

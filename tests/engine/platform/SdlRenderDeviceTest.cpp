@@ -329,29 +329,31 @@ TEST_P(SdlRenderDeviceTest, AnOpaquePictureReplacesAtFullOpacityAndBlendsBelowIt
     device->DestroyTexture(clear);
 }
 
-TEST(SdlRenderDeviceVisibleAreaTest, ShrinksToThePixelsThatAreNotFullyTransparent) {
-    // A 12 x 6 picture, transparent but for a faint pixel at (2, 1) and a solid one at (8, 4).
+TEST(SdlRenderDeviceVisibleCellsTest, CellsShrinkToThePixelsThatAreNotFullyTransparent) {
+    // A 12 x 6 picture, transparent but for a faint pixel at (2, 1) and solid ones at (8, 4)
+    // and (11, 5), cut into 5 x 4 cells: three to a row, the last ones smaller.
     std::vector<uint32_t> pixels(12 * 6, 0x00FFFFFF);
     pixels[1 * 12 + 2] = 0x01FF0000;
     pixels[4 * 12 + 8] = 0xFF00FF00;
+    pixels[5 * 12 + 11] = 0xFF0000FF;
     std::string path = FixturePath("visible.png");
     ASSERT_TRUE(RenderTestWindow::WritePng(path, 12, 6, pixels));
-    struct Case {
-        int left, top, right, bottom;
-        int expectedLeft, expectedTop, expectedRight, expectedBottom;
-    };
-    for (const Case& c : {Case{0, 0, 12, 6, 2, 1, 9, 5}, Case{4, 0, 12, 6, 8, 4, 9, 5},
-                          Case{-5, -5, 50, 50, 2, 1, 9, 5}, Case{0, 2, 6, 6, 0, 2, 0, 2}}) {
-        int left = c.left, top = c.top, right = c.right, bottom = c.bottom;
-        ASSERT_TRUE(SdlRenderDevice::ShrinkToVisible(path, left, top, right, bottom));
-        EXPECT_EQ(left, c.expectedLeft) << c.left << "," << c.top;
-        EXPECT_EQ(top, c.expectedTop) << c.left << "," << c.top;
-        EXPECT_EQ(right, c.expectedRight) << c.left << "," << c.top;
-        EXPECT_EQ(bottom, c.expectedBottom) << c.left << "," << c.top;
-    }
+    std::vector<Rect> cells;
+    ASSERT_TRUE(SdlRenderDevice::FindVisibleCells(path, 5, 4, cells));
     std::remove(path.c_str());
-    int left = 1, top = 2, right = 3, bottom = 4;
-    EXPECT_FALSE(SdlRenderDevice::ShrinkToVisible(path, left, top, right, bottom));
-    EXPECT_EQ(left, 1);
-    EXPECT_EQ(bottom, 4);
+    struct Expected {
+        int left, top, right, bottom;
+    };
+    const Expected expected[] = {{2, 1, 3, 2}, {5, 0, 5, 0}, {10, 0, 10, 0},
+                                 {0, 4, 0, 4}, {8, 4, 9, 5}, {11, 5, 12, 6}};
+    ASSERT_EQ(cells.size(), std::size(expected));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i].left, expected[i].left) << "cell " << i;
+        EXPECT_EQ(cells[i].top, expected[i].top) << "cell " << i;
+        EXPECT_EQ(cells[i].right, expected[i].right) << "cell " << i;
+        EXPECT_EQ(cells[i].bottom, expected[i].bottom) << "cell " << i;
+    }
+    EXPECT_FALSE(SdlRenderDevice::FindVisibleCells(path, 5, 4, cells));
+    EXPECT_TRUE(cells.empty());
+    EXPECT_FALSE(SdlRenderDevice::FindVisibleCells(path, 0, 4, cells));
 }
