@@ -9,8 +9,7 @@ Bitmap::Bitmap(const String& fileName) : m_FileName(fileName) {
     GameEngine* engine = GameEngine::GetSingleton();
     SdlRenderDevice* device = engine->GetRenderDevice();
     if (device) m_Texture = device->LoadTexture(fileName.ToUtf8(), m_Width, m_Height);
-    if (m_Texture == nullptr)
-        engine->FatalError(engine->GetTitle(), String("IMAGE LOADING ERROR File ") + fileName);
+    if (m_Texture == nullptr) engine->FatalError(engine->GetTitle(), String("IMAGE LOADING ERROR File ") + fileName);
 }
 
 Bitmap::Bitmap(int width, int height) {
@@ -42,18 +41,10 @@ std::vector<Rect> Bitmap::VisibleCells(int cellWidth, int cellHeight) const {
     return cells;
 }
 
-int Bitmap::GetWidth() const {
-    return m_Width;
-}
-int Bitmap::GetHeight() const {
-    return m_Height;
-}
-double Bitmap::GetOpacity() const {
-    return m_Opacity;
-}
-void Bitmap::SetOpacity(double opacity) {
-    m_Opacity = opacity;
-}
+int Bitmap::GetWidth() const { return m_Width; }
+int Bitmap::GetHeight() const { return m_Height; }
+double Bitmap::GetOpacity() const { return m_Opacity; }
+void Bitmap::SetOpacity(double opacity) { m_Opacity = opacity; }
 
 void Bitmap::CopyFromScreen() {
     SdlRenderDevice* device = GameEngine::GetSingleton()->GetRenderDevice();

@@ -73,6 +73,25 @@ std::vector<Vector2d> DistinctRing(const Vector2d* points, int count) {
     while (ring.size() > 1 && ring.back() == ring.front()) ring.pop_back();
     return ring;
 }
+
+// The smallest rectangle within `area` holding every pixel whose alpha is above 0; a
+// rectangle of no size at the area's corner when there is none.
+Rect ShrinkToVisible(const SDL_Surface* argb, Rect area) {
+    Rect visible{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = area.left; x < area.right; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            visible.left = std::min(visible.left, x);
+            visible.right = std::max(visible.right, x + 1);
+            visible.top = std::min(visible.top, y);
+            visible.bottom = std::max(visible.bottom, y + 1);
+        }
+    }
+    if (visible.right <= visible.left) return {area.left, area.top, area.left, area.top};
+    return visible;
+}
 }  // namespace
 
 struct SdlRenderDevice::Impl {
@@ -578,27 +597,6 @@ SDL_Texture* SdlRenderDevice::LoadTexture(const std::string& path, int& width, i
     SDL_FreeSurface(converted);
     return texture;
 }
-
-namespace {
-// The smallest rectangle within `area` holding every pixel whose alpha is above 0; a
-// rectangle of no size at the area's corner when there is none.
-Rect ShrinkToVisible(const SDL_Surface* argb, Rect area) {
-    Rect visible{area.right, area.bottom, area.left, area.top};
-    for (int y = area.top; y < area.bottom; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = area.left; x < area.right; ++x) {
-            if ((row[x] >> 24) == 0) continue;
-            visible.left = std::min(visible.left, x);
-            visible.right = std::max(visible.right, x + 1);
-            visible.top = std::min(visible.top, y);
-            visible.bottom = std::max(visible.bottom, y + 1);
-        }
-    }
-    if (visible.right <= visible.left) return {area.left, area.top, area.left, area.top};
-    return visible;
-}
-}  // namespace
 
 bool SdlRenderDevice::FindVisibleCells(const std::string& path, int cellWidth, int cellHeight,
                                        std::vector<Rect>& cells) {
