@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,14 @@ namespace {
 void EnterGameFolder() {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
     std::filesystem::current_path(exe.parent_path().parent_path() / "game");
+}
+
+// CPU time of the whole process, rasteriser threads included: on a loaded machine the
+// frame's wall time says little, this says how much work the frame is.
+double ProcessCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 void MainMenuFrame(benchmark::State& state, const char* renderDriver) {
@@ -41,12 +50,15 @@ void MainMenuFrame(benchmark::State& state, const char* renderDriver) {
     std::vector<uint32_t> pixel;
     while (headless->HasPendingEvents()) engine->RunLoopPass();  // the window's opening events
     engine->RunLoopPass();
+    double cpuAtStart = ProcessCpuMilliseconds();
     for (auto _ : state) {
         headless->AdvanceTime(engine->GetPhysicsTimeStep());
         engine->RunLoopPass();
         // Reading one pixel waits for the frame to be rasterised, so the GPU's work counts.
         engine->GetRenderDevice()->ReadPixels(960, 540, 1, 1, pixel);
     }
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter((ProcessCpuMilliseconds() - cpuAtStart) / double(state.iterations()));
     engine->ShutDown();
     GameEngine::DestroySingleton();
     unsetenv("SDL_RENDER_DRIVER");

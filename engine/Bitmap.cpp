@@ -1,5 +1,7 @@
 #include "engine/Bitmap.h"
 
+#include <algorithm>
+
 #include "engine/GameEngine.h"
 #include "engine/platform/SdlRenderDevice.h"
 
@@ -22,6 +24,21 @@ Bitmap::Bitmap(int width, int height) {
 Bitmap::~Bitmap() {
     SdlRenderDevice* device = GameEngine::GetSingleton()->GetRenderDevice();
     if (device && m_Texture) device->DestroyTexture(m_Texture);
+}
+
+std::vector<Rect> Bitmap::VisibleCells(int cellWidth, int cellHeight) const {
+    std::vector<Rect> cells;
+    if (!m_FileName.ToUtf8().empty() &&
+        SdlRenderDevice::FindVisibleCells(m_FileName.ToUtf8(), cellWidth, cellHeight, cells))
+        return cells;
+    // Nothing known about the pixels: every cell whole.
+    cells.clear();
+    for (int top = 0; cellHeight > 0 && top < m_Height; top += cellHeight) {
+        for (int left = 0; cellWidth > 0 && left < m_Width; left += cellWidth)
+            cells.push_back(
+                {left, top, std::min(left + cellWidth, m_Width), std::min(top + cellHeight, m_Height)});
+    }
+    return cells;
 }
 
 int Bitmap::GetWidth() const { return m_Width; }

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/AbstractGame.h"
 #include "engine/String.h"
 
 struct SDL_Texture;
@@ -20,6 +23,15 @@ public:
     void SetOpacity(double opacity);
     /// Copies what has been drawn so far this frame, (0, 0, width, height), into the bitmap.
     void CopyFromScreen();
+    /// Marks a bitmap whose pixels are all fully opaque (a capture of an opaque scene): drawn
+    /// at opacity 1 it then replaces what is under it, the same pixels for less work.
+    void SetOpaque(bool opaque) { m_Opaque = opaque; }
+    bool IsOpaque() const { return m_Opaque; }
+    /// The picture cut into cells of the given pixel size, row by row (the last cell of a
+    /// row or column smaller), each shrunk to where the picture is not fully transparent (a
+    /// cell of no size when it is). A blank bitmap or an unreadable file gives every cell
+    /// whole. Reads the picture's file again: for set-up, not for every frame.
+    std::vector<Rect> VisibleCells(int cellWidth, int cellHeight) const;
     const String& GetFileName() const { return m_FileName; }
     SDL_Texture* GetTexture() const { return m_Texture; }
 
@@ -27,5 +39,6 @@ private:
     SDL_Texture* m_Texture = nullptr;
     int m_Width = 0, m_Height = 0;
     double m_Opacity = 1.0;
+    bool m_Opaque = false;
     String m_FileName;
 };

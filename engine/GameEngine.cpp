@@ -447,7 +447,8 @@ bool GameEngine::DrawBitmap(const Bitmap* bitmap, double x, double y, double sou
     }
     if (!m_PaintingAllowed) return false;
     m_Device->DrawTexture(bitmap->GetTexture(), x, y, sourceLeft, sourceTop, sourceRight, sourceBottom,
-                          bitmap->GetOpacity(), m_InterpolationMode == BitmapInterpolationMode::Linear);
+                          bitmap->GetOpacity(), m_InterpolationMode == BitmapInterpolationMode::Linear,
+                          bitmap->IsOpaque());
     return true;
 }
 

@@ -96,6 +96,25 @@ double SteadySeconds() {
 void SleepSeconds(double seconds) {
     if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
+
+// The smallest rectangle within `area` holding every pixel whose alpha is above 0; a
+// rectangle of no size at the area's corner when there is none.
+Rect ShrinkToVisible(const SDL_Surface* argb, Rect area) {
+    Rect visible{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = area.left; x < area.right; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            visible.left = std::min(visible.left, x);
+            visible.right = std::max(visible.right, x + 1);
+            visible.top = std::min(visible.top, y);
+            visible.bottom = std::max(visible.bottom, y + 1);
+        }
+    }
+    if (visible.right <= visible.left) return {area.left, area.top, area.left, area.top};
+    return visible;
+}
 }  // namespace
 
 struct SdlRenderDevice::Impl {
@@ -108,11 +127,13 @@ struct SdlRenderDevice::Impl {
     bool antialiased = false;
     bool textAntialiased = true;
     std::shared_ptr<TtfSession> ttf;
-    // The batch: shapes not yet sent to SDL, all with `batchTexture` (null: untextured).
-    // Reused from frame to frame, so drawing allocates nothing per call.
+    // The batch: shapes not yet sent to SDL, all with `batchTexture` (null: untextured),
+    // and all opaque (drawn without blending) or none. Reused from frame to frame, so
+    // drawing allocates nothing per call.
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     SDL_Texture* batchTexture = nullptr;
+    bool batchOpaque = false;
     size_t shapeVertexStart = 0, shapeIndexStart = 0;
     std::vector<int> triangles;
     // Set when vsync was asked for: presenting then never runs faster than the display.
@@ -124,9 +145,10 @@ struct SdlRenderDevice::Impl {
     SDL_FPoint ToScreen(const Vector2d& local) const;
     int AddVertex(const Vector2d& local);
     void AddQuadIndices(int a, int b, int c, int d);
-    void BeginShape(SDL_Texture* texture);
+    void BeginShape(SDL_Texture* texture, bool opaque);
     void EndShape();
     void Flush();
+    void SetBatchBlendMode(SDL_BlendMode mode);
     double HairlineWidth() const;
     double ScreenScale() const;
     int EllipseSegments(double radiusX, double radiusY) const;
@@ -134,7 +156,7 @@ struct SdlRenderDevice::Impl {
     void UseScaleMode(SDL_Texture* texture, bool linear);
     void TileCounts(double width, double height, int& columns, int& rows) const;
     void DrawTexturedRect(SDL_Texture* texture, double left, double top, double right, double bottom,
-                          double u0, double v0, double u1, double v1, SDL_Color tint);
+                          double u0, double v0, double u1, double v1, SDL_Color tint, bool opaque);
     bool IsTranslationOnly() const;
 };
 
@@ -170,9 +192,10 @@ void SdlRenderDevice::Impl::AddQuadIndices(int a, int b, int c, int d) {
     indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
-void SdlRenderDevice::Impl::BeginShape(SDL_Texture* texture) {
-    if (texture != batchTexture) Flush();
+void SdlRenderDevice::Impl::BeginShape(SDL_Texture* texture, bool opaque) {
+    if (texture != batchTexture || opaque != batchOpaque) Flush();
     batchTexture = texture;
+    batchOpaque = opaque;
     shapeVertexStart = vertices.size();
     shapeIndexStart = indices.size();
 }
@@ -189,13 +212,24 @@ void SdlRenderDevice::Impl::EndShape() {
     if (vertices.size() > kBatchVertexLimit) Flush();
 }
 
+// Opaque shapes replace what is under them: the same pixels as blending at full alpha,
+// for less work on a software rasteriser. SDL takes the blend mode when the call is queued.
 void SdlRenderDevice::Impl::Flush() {
     if (!indices.empty()) {
+        if (batchOpaque) SetBatchBlendMode(SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
+        if (batchOpaque) SetBatchBlendMode(SDL_BLENDMODE_BLEND);
     }
     vertices.clear();
     indices.clear();
+}
+
+void SdlRenderDevice::Impl::SetBatchBlendMode(SDL_BlendMode mode) {
+    if (batchTexture)
+        SDL_SetTextureBlendMode(batchTexture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer, mode);
 }
 
 // A stroke width of zero is a hairline: one screen pixel whatever the transform.
@@ -252,10 +286,10 @@ void SdlRenderDevice::Impl::TileCounts(double width, double height, int& columns
 
 void SdlRenderDevice::Impl::DrawTexturedRect(SDL_Texture* texture, double left, double top, double right,
                                              double bottom, double u0, double v0, double u1, double v1,
-                                             SDL_Color tint) {
+                                             SDL_Color tint, bool opaque) {
     int columns = 1, rows = 1;
     TileCounts(right - left, bottom - top, columns, rows);
-    BeginShape(texture);
+    BeginShape(texture, opaque);
     int first = static_cast<int>(vertices.size());
     for (int row = 0; row <= rows; ++row) {
         double fy = static_cast<double>(row) / rows;
@@ -404,7 +438,7 @@ void SdlRenderDevice::DrawLine(double x1, double y1, double x2, double y2, doubl
     Vector2d side = LeftNormal(Normalised(to - from)) * (width / 2);
     if (side == Vector2d() || !std::isfinite(side.x) || !std::isfinite(side.y)) return;
     // Flat caps: the quad ends exactly at the two points.
-    d.BeginShape(nullptr);
+    d.BeginShape(nullptr, d.color.a == 255);
     int a = d.AddVertex(from + side);
     int b = d.AddVertex(to + side);
     int c = d.AddVertex(to - side);
@@ -415,7 +449,7 @@ void SdlRenderDevice::DrawLine(double x1, double y1, double x2, double y2, doubl
 
 void SdlRenderDevice::FillRect(double left, double top, double right, double bottom) {
     Impl& d = *m_Impl;
-    d.BeginShape(nullptr);
+    d.BeginShape(nullptr, d.color.a == 255);
     int a = d.AddVertex({left, top});
     int b = d.AddVertex({right, top});
     int c = d.AddVertex({right, bottom});
@@ -440,7 +474,7 @@ void SdlRenderDevice::DrawEllipse(double centreX, double centreY, double radiusX
         outer.push_back({centreX + outerX * c, centreY + outerY * s});
         inner.push_back({centreX + innerX * c, centreY + innerY * s});
     }
-    d.BeginShape(nullptr);
+    d.BeginShape(nullptr, d.color.a == 255);
     d.AddRing(outer, inner);
     d.EndShape();
 }
@@ -448,7 +482,7 @@ void SdlRenderDevice::DrawEllipse(double centreX, double centreY, double radiusX
 void SdlRenderDevice::FillEllipse(double centreX, double centreY, double radiusX, double radiusY) {
     Impl& d = *m_Impl;
     int segments = d.EllipseSegments(radiusX, radiusY);
-    d.BeginShape(nullptr);
+    d.BeginShape(nullptr, d.color.a == 255);
     int centre = d.AddVertex({centreX, centreY});
     for (int i = 0; i < segments; ++i) {
         double angle = 2 * kPi * i / segments;
@@ -488,7 +522,7 @@ void SdlRenderDevice::DrawPolygon(const Vector2d* points, int count, double stro
         outer[i] = corner + miter * length;
         inner[i] = corner - miter * length;
     }
-    d.BeginShape(nullptr);
+    d.BeginShape(nullptr, d.color.a == 255);
     d.AddRing(outer, inner);
     d.EndShape();
 }
@@ -498,7 +532,7 @@ bool SdlRenderDevice::FillPolygon(const Vector2d* points, int count) {
     d.triangles.clear();
     if (!PolygonTriangulator::Triangulate(points, count, d.triangles)) return false;
     if (d.triangles.empty()) return true;
-    d.BeginShape(nullptr);
+    d.BeginShape(nullptr, d.color.a == 255);
     int base = static_cast<int>(d.vertices.size());
     for (int i = 0; i < count; ++i) d.AddVertex(points[i]);
     for (int index : d.triangles) d.indices.push_back(base + index);
@@ -547,7 +581,7 @@ void SdlRenderDevice::DrawText(const std::string& utf8, DeviceFont& deviceFont, 
     d.UseScaleMode(text.texture, d.textAntialiased && !pixelAligned);
     d.DrawTexturedRect(text.texture, clipLeft, clipTop, clipRight, clipBottom, (clipLeft - x) / text.width,
                        (clipTop - y) / text.height, (clipRight - x) / text.width,
-                       (clipBottom - y) / text.height, d.color);
+                       (clipBottom - y) / text.height, d.color, false);
     d.Flush();
 }
 
@@ -589,6 +623,25 @@ SDL_Texture* SdlRenderDevice::LoadTexture(const std::string& path, int& width, i
     return texture;
 }
 
+bool SdlRenderDevice::FindVisibleCells(const std::string& path, int cellWidth, int cellHeight,
+                                       std::vector<Rect>& cells) {
+    cells.clear();
+    if (cellWidth <= 0 || cellHeight <= 0) return false;
+    SDL_Surface* decoded = IMG_Load(path.c_str());
+    if (decoded == nullptr) return false;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (argb == nullptr) return false;
+    for (int top = 0; top < argb->h; top += cellHeight) {
+        for (int left = 0; left < argb->w; left += cellWidth) {
+            Rect cell{left, top, std::min(left + cellWidth, argb->w), std::min(top + cellHeight, argb->h)};
+            cells.push_back(ShrinkToVisible(argb, cell));
+        }
+    }
+    SDL_FreeSurface(argb);
+    return true;
+}
+
 SDL_Texture* SdlRenderDevice::CreateBlankTexture(int width, int height) {
     Impl& d = *m_Impl;
     if (width <= 0 || height <= 0) return nullptr;
@@ -612,7 +665,7 @@ void SdlRenderDevice::DestroyTexture(SDL_Texture* texture) {
 
 void SdlRenderDevice::DrawTexture(SDL_Texture* texture, double x, double y, double sourceLeft,
                                   double sourceTop, double sourceRight, double sourceBottom, double opacity,
-                                  bool linearFiltering) {
+                                  bool linearFiltering, bool opaquePicture) {
     Impl& d = *m_Impl;
     int textureWidth = 0, textureHeight = 0;
     if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0)
@@ -630,7 +683,7 @@ void SdlRenderDevice::DrawTexture(SDL_Texture* texture, double x, double y, doub
     d.UseScaleMode(texture, linearFiltering);
     d.DrawTexturedRect(texture, destinationLeft, destinationTop, destinationLeft + (right - left),
                        destinationTop + (bottom - top), left / textureWidth, top / textureHeight,
-                       right / textureWidth, bottom / textureHeight, tint);
+                       right / textureWidth, bottom / textureHeight, tint, opaquePicture && tint.a == 255);
 }
 
 void SdlRenderDevice::CopyBackBufferTo(SDL_Texture* texture, int width, int height) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AbstractGame.h"
 #include "engine/Matrix2x3.h"
 #include "engine/Vector2d.h"
 
@@ -79,13 +80,22 @@ public:
 
     /// Decodes a PNG file (a regular file, see PictureDecoder) into a texture; null on failure.
     SDL_Texture* LoadTexture(const std::string& path, int& width, int& height);
+    /// Cuts the image file into cells of the given size, row by row (the last cell of a row
+    /// or column is smaller), and shrinks each to its pixels whose alpha is above 0 (a cell
+    /// of no size when there are none). False, with no cells, when the file cannot be read.
+    /// Decodes the file: for set-up, not for every frame.
+    static bool FindVisibleCells(const std::string& path, int cellWidth, int cellHeight,
+                                 std::vector<Rect>& cells);
     /// A transparent texture that can also be drawn into (for CopyFromScreen).
     SDL_Texture* CreateBlankTexture(int width, int height);
     void DestroyTexture(SDL_Texture* texture);
     /// Draws the source rectangle of a texture at (x, y) at 1:1 before the transform; only
-    /// the part of the source inside the texture is drawn, where it would be.
+    /// the part of the source inside the texture is drawn, where it would be. An
+    /// `opaquePicture` (no pixel with alpha below 255) at full opacity replaces the pixels
+    /// under it instead of blending, which draws the same for less work.
     void DrawTexture(SDL_Texture* texture, double x, double y, double sourceLeft, double sourceTop,
-                     double sourceRight, double sourceBottom, double opacity, bool linearFiltering);
+                     double sourceRight, double sourceBottom, double opacity, bool linearFiltering,
+                     bool opaquePicture = false);
     /// Copies back-buffer pixels (0, 0, width, height) into the texture at (0, 0).
     void CopyBackBufferTo(SDL_Texture* texture, int width, int height);
 

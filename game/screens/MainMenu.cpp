@@ -20,6 +20,7 @@ constexpr int kNoiseFrames = 7;
 constexpr int kNoiseFrameWidth = 128, kNoiseFrameHeight = 100;
 constexpr int kEntryRowHeight = 43;
 constexpr int kEntryColumnWidth = 393;  // highlighted on the left, normal on the right
+constexpr int kSceneCellSize = 32;
 
 GameEngine* Engine() {
     return GameEngine::GetSingleton();
@@ -41,7 +42,8 @@ Matrix2x3 Rotation(double angle) {
 MainMenu::MainMenu() {
     GameEngine* engine = Engine();
     int width = engine->GetWidth(), height = engine->GetHeight();
-    fullCapture = std::make_unique<Bitmap>(width, height);
+    // The glitch band only ever shows rows of the half-size scene, so that is all it keeps.
+    sceneCapture = std::make_unique<Bitmap>(width / 2, height / 2);
     engine->SetBitmapInterpolationMode(BitmapInterpolationMode::NearestNeighbor);
     pixelScale = PixelScaleFor(width, height);
     citadelPicture = std::make_unique<Bitmap>(CitadelPictureFor(LevelProgress::ReadMaxLevel()));
@@ -55,10 +57,38 @@ MainMenu::MainMenu() {
     creditsPicture = std::make_unique<Bitmap>(String("Resources/Menu/credits.png"));
     descriptionPicture = std::make_unique<Bitmap>(String("Resources/Menu/description.png"));
     entriesPicture = std::make_unique<Bitmap>(String("Resources/Menu/text.png"));
+    FindVisibleCells();
     halfCapture = std::make_unique<Bitmap>(width / 2, height / 2);
+    // The sky's opaque bands cover the whole scene, so its capture has no transparent pixel.
+    halfCapture->SetOpaque(true);
 }
 
 MainMenu::~MainMenu() = default;
+
+// Fully transparent pixels change nothing where they are drawn, so the citadel, the clouds
+// and the entry labels are drawn in cells without their empty parts: the same frame for
+// much less filling. (The vignette is faintly visible nearly everywhere.)
+void MainMenu::FindVisibleCells() {
+    citadelCells = citadelPicture->VisibleCells(kSceneCellSize, kSceneCellSize);
+    cloudsCells = cloudsPicture->VisibleCells(kSceneCellSize, kSceneCellSize);
+    entryCells = entriesPicture->VisibleCells(kEntryColumnWidth, kEntryRowHeight);
+    entryColumns = (entriesPicture->GetWidth() + kEntryColumnWidth - 1) / kEntryColumnWidth;
+}
+
+void MainMenu::DrawCell(const Bitmap* picture, Rect cell, double originLeft, double originTop) {
+    if (cell.right <= cell.left || cell.bottom <= cell.top) return;
+    Engine()->DrawBitmap(picture, cell.left - originLeft, cell.top - originTop, cell.left, cell.top,
+                         cell.right, cell.bottom);
+}
+
+void MainMenu::DrawCells(const Bitmap* picture, const std::vector<Rect>& cells, int firstColumn,
+                         int lastColumn) {
+    for (Rect cell : cells) {
+        cell.left = std::max(cell.left, firstColumn);
+        cell.right = std::min(cell.right, lastColumn);
+        DrawCell(picture, cell, 0, 0);
+    }
+}
 
 int MainMenu::PixelScaleFor(int windowWidth, int windowHeight) {
     double fit = std::ceil(std::max(windowWidth / double(kSceneWidth), windowHeight / double(kSceneHeight)));
@@ -97,8 +127,9 @@ void MainMenu::MoveSelection() {
 void MainMenu::Paint() {
     int width = Engine()->GetWidth(), height = Engine()->GetHeight();
     MenuDrawing::ResetTransforms();
+    // The scene is drawn only in the top-left quarter: its doubled copy covers the rest.
     PaintSky(width, height);
-    PaintCitadelAndClouds();
+    PaintCitadelAndClouds(width);
     PaintPalms(width, height);
     PaintCaptions(width, height);
     PaintGlitchBand(width, height);
@@ -113,20 +144,24 @@ void MainMenu::Paint() {
 
 void MainMenu::PaintSky(int width, int height) const {
     int bandHeight = height / 2 / kSkyBands + 1;
-    for (int i = 0; i < kSkyBands; ++i) {
+    // Only the bands inside the half-size scene reach the screen.
+    for (int i = 0; i < kSkyBands && i * bandHeight < height / 2; ++i) {
         double shade = i / double(kSkyBands) * 200;
         int red = static_cast<int>(std::fabs(std::sin((i / 100.0 + time) * 1.1)) * shade);
-        MenuDrawing::Fill(0, i * bandHeight, width, (i + 1) * bandHeight,
+        MenuDrawing::Fill(0, i * bandHeight, width / 2, (i + 1) * bandHeight,
                           MenuDrawing::PackRgba(red, int(shade * 0.2), int(shade * 0.5), 255));
     }
 }
 
-void MainMenu::PaintCitadelAndClouds() const {
+void MainMenu::PaintCitadelAndClouds(int width) const {
     GameEngine* engine = Engine();
     engine->SetViewMatrix(Scaling(pixelScale));
-    engine->DrawBitmap(citadelPicture.get());
+    DrawCells(citadelPicture.get(), citadelCells, 0, citadelPicture->GetWidth());
     engine->SetWorldMatrix(Translation(cloudsOffset, 0));
-    engine->DrawBitmap(cloudsPicture.get());
+    // Only the columns that scroll through the half-size scene are drawn, where they belong.
+    int firstColumn = static_cast<int>(std::floor(-cloudsOffset));
+    int lastColumn = static_cast<int>(std::ceil(-cloudsOffset + width / 2.0 / pixelScale));
+    DrawCells(cloudsPicture.get(), cloudsCells, firstColumn, lastColumn);
 }
 
 void MainMenu::PaintPalms(int width, int height) const {
@@ -160,21 +195,27 @@ void MainMenu::PaintCaptions(int width, int height) const {
 
 void MainMenu::PaintGlitchBand(int width, int height) const {
     GameEngine* engine = Engine();
-    fullCapture->CopyFromScreen();
+    int sceneWidth = width / 2, sceneHeight = height / 2;
     int top = static_cast<int>(std::fmod(std::floor(time * 1000), 1500.0)) - 70;
-    MenuDrawing::Fill(0, top, width, top + 68, MenuDrawing::PackRgba(5, 0, 0, 255));
+    // Most of its round the band is below the scene: then nothing needs capturing.
+    bool inScene = top < sceneHeight && top + 2 * kGlitchRows > 0;
+    if (inScene) {
+        sceneCapture->CopyFromScreen();
+        MenuDrawing::Fill(0, top, sceneWidth, top + 68, MenuDrawing::PackRgba(5, 0, 0, 255));
+    }
     for (int i = 0; i < kGlitchRows; ++i) {
+        // Every row draws its shift, seen or not, so the shared generator keeps its pace.
         double shift = (GameEngine::Random() % 70 + 100) * std::pow(i / 70.0, 2);
         int rowTop = top + 2 * i;
-        // Rows above or below the captured picture have nothing to show.
-        if (rowTop < 0 || rowTop + 2 > height) continue;
-        fullCapture->SetOpacity(i == kGlitchRows - 1 ? 0.5 : 1.0);
-        engine->DrawBitmap(fullCapture.get(), shift, rowTop, 0, rowTop, width, rowTop + 2);
+        // Rows above or below the captured scene have nothing to show.
+        if (!inScene || rowTop < 0 || rowTop >= sceneHeight) continue;
+        sceneCapture->SetOpacity(i == kGlitchRows - 1 ? 0.5 : 1.0);
+        engine->DrawBitmap(sceneCapture.get(), shift, rowTop, 0, rowTop, sceneWidth, rowTop + 2);
     }
 }
 
 void MainMenu::PaintOpeningFlash(int width, int height) const {
-    if (time * 10 < 1) MenuDrawing::PaintOpeningFlash(width, height, 1 - time * 10);
+    if (time * 10 < 1) MenuDrawing::PaintOpeningFlash(width / 2, height / 2, 1 - time * 10);
 }
 
 void MainMenu::PaintVignette(int width, int height) const {
@@ -206,8 +247,8 @@ void MainMenu::PaintScanlines(int width, int height) const {
         if (k % 5 == 0) continue;  // both lines of this pair are fully transparent
         constexpr int alpha = 5;
         int y = 6 + 5 * k;
-        MenuDrawing::Fill(0, y - 6, width, y - 4, MenuDrawing::PackRgba(200, 200, 200, alpha));
-        MenuDrawing::Fill(0, y - 2, width, y, MenuDrawing::PackRgba(10, 10, 10, 4 * alpha));
+        MenuDrawing::Fill(0, y - 6, width / 2, y - 4, MenuDrawing::PackRgba(200, 200, 200, alpha));
+        MenuDrawing::Fill(0, y - 2, width / 2, y, MenuDrawing::PackRgba(10, 10, 10, 4 * alpha));
     }
 }
 
@@ -242,9 +283,9 @@ void MainMenu::PaintEntries(int width, int height) const {
 }
 
 void MainMenu::PaintEntry(int entry, double x, double opacity) const {
-    int columnLeft = entry == selectedEntry ? 0 : kEntryColumnWidth;
+    int column = entry == selectedEntry ? 0 : 1;  // highlighted on the left, normal on the right
     entriesPicture->SetOpacity(opacity);
     Engine()->SetWorldMatrix(Translation(x, kEntryRowHeight * entry));
-    Engine()->DrawBitmap(entriesPicture.get(), 0.0, 0.0, columnLeft, kEntryRowHeight * entry,
-                         columnLeft + kEntryColumnWidth, kEntryRowHeight * (entry + 1));
+    DrawCell(entriesPicture.get(), entryCells[size_t(entry * entryColumns + column)],
+             column * kEntryColumnWidth, kEntryRowHeight * entry);
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/AbstractGame.h"
 #include "engine/String.h"
 
 class Bitmap;
@@ -35,11 +37,18 @@ public:
     static constexpr int kEntryCount = 5;
 
 private:
+    void FindVisibleCells();
+    /// Draws only `cell` of the picture, where it lies when the picture's (originLeft,
+    /// originTop) is drawn at the local origin.
+    static void DrawCell(const Bitmap* picture, Rect cell, double originLeft, double originTop);
+    /// Draws the cells of the picture at their own places, within its columns first..last.
+    static void DrawCells(const Bitmap* picture, const std::vector<Rect>& cells, int firstColumn,
+                          int lastColumn);
     void AdvanceAnimation(double step);
     void MoveSelection();
 
     void PaintSky(int width, int height) const;
-    void PaintCitadelAndClouds() const;
+    void PaintCitadelAndClouds(int width) const;
     void PaintPalms(int width, int height) const;
     void PaintCaptions(int width, int height) const;
     void PaintGlitchBand(int width, int height) const;
@@ -55,7 +64,7 @@ private:
     double time = 0.0;
     double cloudsOffset = 0.0;
     int pixelScale = 1;
-    std::unique_ptr<Bitmap> fullCapture;
+    std::unique_ptr<Bitmap> sceneCapture;
     std::unique_ptr<Bitmap> citadelPicture;
     std::unique_ptr<Bitmap> cloudsPicture;
     std::unique_ptr<Bitmap> palmPicture;
@@ -68,4 +77,7 @@ private:
     std::unique_ptr<Bitmap> entriesPicture;
     std::unique_ptr<Bitmap> halfCapture;
     double noiseFrame = 0.0;
+    std::vector<Rect> citadelCells, cloudsCells;
+    std::vector<Rect> entryCells;  // one per entry label, row by row
+    int entryColumns = 2;
 };

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "engine/Bitmap.h"
 #include "engine/Font.h"
@@ -116,5 +118,18 @@ TEST_F(GameEngineDrawTest, CopyFromScreenCapturesTheFrameSoFar) {
     EXPECT_EQ(headless.ReadPixel(210, 110), 0xFFFF0000u);
     EXPECT_EQ(headless.ReadPixel(240, 140), 0xFFFFFFFFu);
     EXPECT_EQ(headless.ReadPixel(10, 10), 0xFFFFFFFFu);
+}
+
+TEST_F(GameEngineDrawTest, ABlankBitmapsVisibleCellsAreWhole) {
+    // Nothing is known of what a capture will hold, so none of it may be left out.
+    Bitmap capture(10, 5);
+    std::vector<Rect> cells = capture.VisibleCells(4, 4);
+    const std::vector<std::array<int, 4>> expected{{0, 0, 4, 4}, {4, 0, 8, 4}, {8, 0, 10, 4},
+                                                   {0, 4, 4, 5}, {4, 4, 8, 5}, {8, 4, 10, 5}};
+    ASSERT_EQ(cells.size(), expected.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        std::array<int, 4> cell{cells[i].left, cells[i].top, cells[i].right, cells[i].bottom};
+        EXPECT_EQ(cell, expected[i]) << "cell " << i;
+    }
 }
 }  // namespace

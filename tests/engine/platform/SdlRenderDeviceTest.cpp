@@ -299,3 +299,61 @@ TEST_P(LetterboxTest, WideBackBufferInASquareWindowGetsBarsAboveAndBelow) {
     EXPECT_EQ(window.WindowPixel(370, 200), kRedArgb);
 }
 }  // namespace
+
+TEST_P(SdlRenderDeviceTest, OpaqueShapesReplaceAndTranslucentOnesAfterThemStillBlend) {
+    device->SetColor(kOpaqueBlue);
+    device->FillRect(0, 0, 40, 40);
+    device->SetColor(0x800000FF);  // red at half alpha, drawn right after an opaque fill
+    device->FillRect(20, 0, 60, 40);
+    EXPECT_EQ(Pixel(10, 10), kBlueArgb);
+    uint32_t overBlue = Pixel(30, 10), overWhite = Pixel(50, 10);
+    EXPECT_NEAR(RedOf(overBlue), 128, 2);
+    EXPECT_NEAR(BlueOf(overBlue), 127, 2);
+    EXPECT_EQ(RedOf(overWhite), 255);
+    EXPECT_NEAR(GreenOf(overWhite), 127, 2);
+}
+
+TEST_P(SdlRenderDeviceTest, AnOpaquePictureReplacesAtFullOpacityAndBlendsBelowIt) {
+    SDL_Texture* texture = LoadPng("opaque.png", 8, 8, std::vector<uint32_t>(64, kRedArgb));
+    ASSERT_NE(texture, nullptr);
+    device->DrawTexture(texture, 10, 10, 0, 0, 8, 8, 1.0, false, true);
+    device->DrawTexture(texture, 30, 10, 0, 0, 8, 8, 0.5, false, true);
+    // A plain picture drawn next keeps blending, whatever the one before it did.
+    SDL_Texture* clear = LoadPng("clear.png", 8, 8, std::vector<uint32_t>(64, 0x00000000));
+    ASSERT_NE(clear, nullptr);
+    device->DrawTexture(clear, 10, 10, 0, 0, 8, 8, 1.0, false);
+    EXPECT_EQ(Pixel(14, 14), kRedArgb);
+    EXPECT_EQ(RedOf(Pixel(34, 14)), 255);
+    EXPECT_NEAR(GreenOf(Pixel(34, 14)), 127, 2);
+    device->DestroyTexture(texture);
+    device->DestroyTexture(clear);
+}
+
+TEST(SdlRenderDeviceVisibleCellsTest, CellsShrinkToThePixelsThatAreNotFullyTransparent) {
+    // A 12 x 6 picture, transparent but for a faint pixel at (2, 1) and solid ones at (8, 4)
+    // and (11, 5), cut into 5 x 4 cells: three to a row, the last ones smaller.
+    std::vector<uint32_t> pixels(12 * 6, 0x00FFFFFF);
+    pixels[1 * 12 + 2] = 0x01FF0000;
+    pixels[4 * 12 + 8] = 0xFF00FF00;
+    pixels[5 * 12 + 11] = 0xFF0000FF;
+    std::string path = FixturePath("visible.png");
+    ASSERT_TRUE(RenderTestWindow::WritePng(path, 12, 6, pixels));
+    std::vector<Rect> cells;
+    ASSERT_TRUE(SdlRenderDevice::FindVisibleCells(path, 5, 4, cells));
+    std::remove(path.c_str());
+    struct Expected {
+        int left, top, right, bottom;
+    };
+    const Expected expected[] = {{2, 1, 3, 2}, {5, 0, 5, 0}, {10, 0, 10, 0},
+                                 {0, 4, 0, 4}, {8, 4, 9, 5}, {11, 5, 12, 6}};
+    ASSERT_EQ(cells.size(), std::size(expected));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i].left, expected[i].left) << "cell " << i;
+        EXPECT_EQ(cells[i].top, expected[i].top) << "cell " << i;
+        EXPECT_EQ(cells[i].right, expected[i].right) << "cell " << i;
+        EXPECT_EQ(cells[i].bottom, expected[i].bottom) << "cell " << i;
+    }
+    EXPECT_FALSE(SdlRenderDevice::FindVisibleCells(path, 5, 4, cells));
+    EXPECT_TRUE(cells.empty());
+    EXPECT_FALSE(SdlRenderDevice::FindVisibleCells(path, 0, 4, cells));
+}
