@@ -15,6 +15,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/PictureDecoder.h"
 #include "engine/platform/SdlRenderDevice.h"
+#include "fuzz/FuzzScratchFile.h"
 
 // Mesa and fontconfig keep what they allocate for the process's life.
 extern "C" const char* __lsan_default_suppressions() {
@@ -23,26 +24,7 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 namespace {
-/// One file per fuzzing process, written over for every input: bitmaps load from files.
-const std::string& ScratchPath() {
-    static const std::string path = [] {
-        std::string pattern = "/tmp/korvel-picture-fuzz-XXXXXX";
-        int descriptor = mkstemp(pattern.data());
-        if (descriptor < 0) abort();
-        close(descriptor);
-        return pattern;
-    }();
-    static const bool removedAtExit = std::atexit([] { unlink(path.c_str()); }) == 0;
-    (void)removedAtExit;
-    return path;
-}
-
-bool WriteScratch(const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(ScratchPath().c_str(), "wb");
-    if (!file) return false;
-    bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && ok;
-}
+constexpr const char* kScratchPrefix = "korvel-picture-fuzz";
 
 GameEngine* StartedEngine() {
     static GameEngine* engine = [] {
@@ -64,13 +46,13 @@ GameEngine* StartedEngine() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SdlRenderDevice* device = StartedEngine()->GetRenderDevice();
-    if (!WriteScratch(data, size)) return 0;
+    if (!fuzz::WriteScratch(kScratchPrefix, data, size)) return 0;
     int width = 0, height = 0;
     bool plausible = PictureDecoder::HasPlausiblePngHeader(
         std::string(reinterpret_cast<const char*>(data), size), width, height);
     // What a Bitmap does with its file, without the fatal box a failed load ends in.
     int loadedWidth = 0, loadedHeight = 0;
-    SDL_Texture* texture = device->LoadTexture(ScratchPath(), loadedWidth, loadedHeight);
+    SDL_Texture* texture = device->LoadTexture(fuzz::ScratchPath(kScratchPrefix), loadedWidth, loadedHeight);
     if (texture == nullptr) return 0;
     // A loaded picture has the size its header gave, within the limits.
     if (!plausible || loadedWidth != width || loadedHeight != height) abort();

@@ -12,30 +12,12 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SampleData.h"
 #include "engine/audio/Voice.h"
+#include "fuzz/FuzzScratchFile.h"
 
 namespace {
 constexpr int kBlocksMixed = 6;
 
-/// One file per fuzzing process, written over for every input: the loader reads files.
-const std::string& ScratchPath() {
-    static const std::string path = [] {
-        std::string pattern = "/tmp/korvel-sound-fuzz-XXXXXX";
-        int descriptor = mkstemp(pattern.data());
-        if (descriptor < 0) abort();
-        close(descriptor);
-        return pattern;
-    }();
-    static const bool removedAtExit = std::atexit([] { unlink(path.c_str()); }) == 0;
-    (void)removedAtExit;
-    return path;
-}
-
-bool WriteScratch(const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(ScratchPath().c_str(), "wb");
-    if (!file) return false;
-    bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && ok;
-}
+constexpr const char* kScratchPrefix = "korvel-sound-fuzz";
 
 void PlayAWhile(SampleData* sound, float pitch) {
     Mixer mixer;
@@ -52,8 +34,8 @@ void PlayAWhile(SampleData* sound, float pitch) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!WriteScratch(data, size)) return 0;
-    SampleData* sound = Mixer::LoadSound(ScratchPath(), KORVEL_SOUND_TYPE);
+    if (!fuzz::WriteScratch(kScratchPrefix, data, size)) return 0;
+    SampleData* sound = Mixer::LoadSound(fuzz::ScratchPath(kScratchPrefix), KORVEL_SOUND_TYPE);
     if (!sound) return 0;
     if (sound->GetFrameCount() * sound->GetFormat().GetFrameSize() != sound->GetSize()) abort();
     PlayAWhile(sound, 1.0f);
