@@ -97,6 +97,12 @@ void SleepSeconds(double seconds) {
     if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+// Untextured shapes always blend, even at full alpha. Drawing them unblended makes the GL
+// rasteriser build another pipeline on its worker threads, and at exit the sanitizer build's
+// leak checker then crashes scanning those threads. Opaque textured copies stay: they are
+// where the menu's time went.
+constexpr bool kOpaqueUntexturedShapes = false;
+
 // The smallest rectangle within `area` holding every pixel whose alpha is above 0; a
 // rectangle of no size at the area's corner when there is none.
 Rect ShrinkToVisible(const SDL_Surface* argb, Rect area) {
@@ -438,7 +444,7 @@ void SdlRenderDevice::DrawLine(double x1, double y1, double x2, double y2, doubl
     Vector2d side = LeftNormal(Normalised(to - from)) * (width / 2);
     if (side == Vector2d() || !std::isfinite(side.x) || !std::isfinite(side.y)) return;
     // Flat caps: the quad ends exactly at the two points.
-    d.BeginShape(nullptr, d.color.a == 255);
+    d.BeginShape(nullptr, kOpaqueUntexturedShapes);
     int a = d.AddVertex(from + side);
     int b = d.AddVertex(to + side);
     int c = d.AddVertex(to - side);
@@ -449,7 +455,7 @@ void SdlRenderDevice::DrawLine(double x1, double y1, double x2, double y2, doubl
 
 void SdlRenderDevice::FillRect(double left, double top, double right, double bottom) {
     Impl& d = *m_Impl;
-    d.BeginShape(nullptr, d.color.a == 255);
+    d.BeginShape(nullptr, kOpaqueUntexturedShapes);
     int a = d.AddVertex({left, top});
     int b = d.AddVertex({right, top});
     int c = d.AddVertex({right, bottom});
@@ -474,7 +480,7 @@ void SdlRenderDevice::DrawEllipse(double centreX, double centreY, double radiusX
         outer.push_back({centreX + outerX * c, centreY + outerY * s});
         inner.push_back({centreX + innerX * c, centreY + innerY * s});
     }
-    d.BeginShape(nullptr, d.color.a == 255);
+    d.BeginShape(nullptr, kOpaqueUntexturedShapes);
     d.AddRing(outer, inner);
     d.EndShape();
 }
@@ -482,7 +488,7 @@ void SdlRenderDevice::DrawEllipse(double centreX, double centreY, double radiusX
 void SdlRenderDevice::FillEllipse(double centreX, double centreY, double radiusX, double radiusY) {
     Impl& d = *m_Impl;
     int segments = d.EllipseSegments(radiusX, radiusY);
-    d.BeginShape(nullptr, d.color.a == 255);
+    d.BeginShape(nullptr, kOpaqueUntexturedShapes);
     int centre = d.AddVertex({centreX, centreY});
     for (int i = 0; i < segments; ++i) {
         double angle = 2 * kPi * i / segments;
@@ -522,7 +528,7 @@ void SdlRenderDevice::DrawPolygon(const Vector2d* points, int count, double stro
         outer[i] = corner + miter * length;
         inner[i] = corner - miter * length;
     }
-    d.BeginShape(nullptr, d.color.a == 255);
+    d.BeginShape(nullptr, kOpaqueUntexturedShapes);
     d.AddRing(outer, inner);
     d.EndShape();
 }
@@ -532,7 +538,7 @@ bool SdlRenderDevice::FillPolygon(const Vector2d* points, int count) {
     d.triangles.clear();
     if (!PolygonTriangulator::Triangulate(points, count, d.triangles)) return false;
     if (d.triangles.empty()) return true;
-    d.BeginShape(nullptr, d.color.a == 255);
+    d.BeginShape(nullptr, kOpaqueUntexturedShapes);
     int base = static_cast<int>(d.vertices.size());
     for (int i = 0; i < count; ++i) d.AddVertex(points[i]);
     for (int index : d.triangles) d.indices.push_back(base + index);
