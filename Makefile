@@ -27,12 +27,15 @@ test: build
 # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 # It takes the assets the normal build generated, and leaves out the tests that only rerun
 # the asset generator: it is built without sanitizers, so they would test nothing new.
+# The GL rasteriser draws on the main thread here (LP_NUM_THREADS=0): the leak checker's
+# scan of the threads at exit can crash on the rasteriser's idle worker threads, and the
+# pictures are the same with any thread count.
 GENERATOR_RERUNS = PictureDeterminism|SoundAssets.RegeneratingGivesIdenticalBytes|SoundAssets.WithoutASpeechSynthesiser
 test-asan: build
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=ON -DKORVEL_BENCH=OFF \
 	  -DKORVEL_ASSETS_FROM=$(CURDIR)/$(BUILD)/game $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -LE fuzz \
+	cd $(ASAN_BUILD) && LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -LE fuzz \
 	  -E "$(GENERATOR_RERUNS)"
 
 # The libFuzzer targets (clang), each run for FUZZ_SECONDS; not part of `make test`.
