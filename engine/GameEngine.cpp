@@ -15,6 +15,7 @@
 #include "engine/ScreenshotFile.h"
 #include "engine/StateHash.h"
 #include "engine/audio/AudioContext.h"
+#include "engine/physics/BodyStateHash.h"
 #include "engine/physics/Box2DDebugRenderer.h"
 #include "engine/physics/ContactDispatcher.h"
 #include "engine/platform/AudioOutput.h"
@@ -517,12 +518,7 @@ void GameEngine::AddStateToHash(StateHash& hash) const {
     hash.Add(m_TickCount);
     if (m_World) {
         for (const b2Body* body = m_World->GetBodyList(); body != nullptr; body = body->GetNext()) {
-            hash.Add(static_cast<double>(body->GetPosition().x));
-            hash.Add(static_cast<double>(body->GetPosition().y));
-            hash.Add(static_cast<double>(body->GetAngle()));
-            hash.Add(static_cast<double>(body->GetLinearVelocity().x));
-            hash.Add(static_cast<double>(body->GetLinearVelocity().y));
-            hash.Add(static_cast<double>(body->GetAngularVelocity()));
+            AddBodyToHash(hash, *body);
         }
     }
     if (m_Game) m_Game->AddStateToHash(hash);

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/Vector2d.h"
+
 /// A running 64-bit FNV-1a hash of the game's state, fed by the engine and every screen and
 /// actor for replays: two runs that end with the same hash ended in the same state.
 /// Doubles are hashed by their bit patterns, so any drift at all changes the hash.
@@ -19,6 +21,10 @@ public:
         // +0 and -0 compare equal and behave alike; hash them alike.
         if (value == 0.0) value = 0.0;
         AddBytes(&value, sizeof value);
+    }
+    void Add(const Vector2d& point) {
+        Add(point.x);
+        Add(point.y);
     }
     void Add(std::string_view text) {
         Add(int64_t(text.size()));

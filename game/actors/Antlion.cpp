@@ -7,6 +7,7 @@
 #include "engine/GameEngine.h"
 #include "engine/Matrix2x3.h"
 #include "engine/StateHash.h"
+#include "engine/physics/BodyStateHash.h"
 #include "engine/physics/CollisionCategories.h"
 #include "engine/physics/PhysicsActor.h"
 #include "game/actors/Player.h"
@@ -341,18 +342,13 @@ void Antlion::Paint(double levelTime) {
 
 void Antlion::AddStateToHash(StateHash& hash) const {
     hash.Add(state);
-    hash.Add(spawnPosition.x);
-    hash.Add(spawnPosition.y);
-    hash.Add(target.x);
-    hash.Add(target.y);
+    hash.Add(spawnPosition);
+    hash.Add(target);
     hash.Add(biteCooldown);
     hash.Add(restTimer);
     hash.Add(frozen);
     const b2Body* body = m_Body->GetBody();
     hash.Add(body->IsEnabled());
-    hash.Add(static_cast<double>(body->GetPosition().x));
-    hash.Add(static_cast<double>(body->GetPosition().y));
-    hash.Add(static_cast<double>(body->GetLinearVelocity().x));
-    hash.Add(static_cast<double>(body->GetLinearVelocity().y));
+    AddBodyToHash(hash, *body);
     hash.Add(static_cast<int>(body->GetFixtureList()->GetFilterData().maskBits));
 }

@@ -6,6 +6,7 @@
 #include "engine/Bitmap.h"
 #include "engine/GameEngine.h"
 #include "engine/StateHash.h"
+#include "engine/physics/BodyStateHash.h"
 #include "engine/physics/CollisionCategories.h"
 #include "engine/physics/PhysicsActor.h"
 #include "game/actors/EnemyKind.h"
@@ -499,10 +500,8 @@ void Enemy::PaintBody() {
 void Enemy::AddStateToHash(StateHash& hash) const {
     hash.Add(kind);
     hash.Add(state);
-    hash.Add(target.x);
-    hash.Add(target.y);
-    hash.Add(spawnPosition.x);
-    hash.Add(spawnPosition.y);
+    hash.Add(target);
+    hash.Add(spawnPosition);
     hash.Add(reactionTimer);
     hash.Add(fireTimer);
     hash.Add(ammo);
@@ -517,10 +516,6 @@ void Enemy::AddStateToHash(StateHash& hash) const {
     hash.Add(m_Overcharged);
     const b2Body* body = m_Body->GetBody();
     hash.Add(body->IsEnabled());
-    hash.Add(static_cast<double>(body->GetPosition().x));
-    hash.Add(static_cast<double>(body->GetPosition().y));
-    hash.Add(static_cast<double>(body->GetAngle()));
-    hash.Add(static_cast<double>(body->GetLinearVelocity().x));
-    hash.Add(static_cast<double>(body->GetLinearVelocity().y));
+    AddBodyToHash(hash, *body);
     m_Bullets.AddStateToHash(hash);
 }

@@ -95,12 +95,9 @@ void EnemyBullets::Paint() const {
 void EnemyBullets::AddStateToHash(StateHash& hash) const {
     hash.Add(static_cast<int>(m_Bullets.size()));
     for (const Bullet& bullet : m_Bullets) {
-        hash.Add(bullet.position.x);
-        hash.Add(bullet.position.y);
-        hash.Add(bullet.velocity.x);
-        hash.Add(bullet.velocity.y);
-        hash.Add(bullet.normal.x);
-        hash.Add(bullet.normal.y);
+        hash.Add(bullet.position);
+        hash.Add(bullet.velocity);
+        hash.Add(bullet.normal);
         hash.Add(bullet.age);
         hash.Add(bullet.lifetime);
         hash.Add(bullet.reachesWall);

@@ -181,8 +181,7 @@ void Explosions::Clear() {
 void Explosions::AddStateToHash(StateHash& hash) const {
     hash.Add(static_cast<int>(m_Blasts.size()));
     for (const Blast& blast : m_Blasts) {
-        hash.Add(blast.positionPx.x);
-        hash.Add(blast.positionPx.y);
+        hash.Add(blast.positionPx);
         hash.Add(blast.counter);
     }
     hash.Add(static_cast<int>(m_ScorchMarks.size()));

@@ -7,6 +7,7 @@
 #include "engine/Keys.h"
 #include "engine/Sound.h"
 #include "engine/StateHash.h"
+#include "engine/physics/BodyStateHash.h"
 #include "engine/physics/CollisionCategories.h"
 #include "engine/physics/PhysicsActor.h"
 #include "game/actors/ExplosionRequests.h"
@@ -161,10 +162,5 @@ void Grenade::AddStateToHash(StateHash& hash) const {
     hash.Add(blinkSpeed);
     hash.Add(blinkCounter);
     hash.Add(static_cast<int>(trail.size()));
-    const b2Body* body = m_Body->GetBody();
-    hash.Add(static_cast<double>(body->GetPosition().x));
-    hash.Add(static_cast<double>(body->GetPosition().y));
-    hash.Add(static_cast<double>(body->GetAngle()));
-    hash.Add(static_cast<double>(body->GetLinearVelocity().x));
-    hash.Add(static_cast<double>(body->GetLinearVelocity().y));
+    AddBodyToHash(hash, *m_Body->GetBody());
 }

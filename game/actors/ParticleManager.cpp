@@ -88,17 +88,14 @@ void ParticleManager::AddStateToHash(StateHash& hash) const {
     for (const auto& ragdoll : m_Ragdolls) ragdoll->AddStateToHash(hash);
     hash.Add(static_cast<int>(m_Casings.size()));
     for (const auto& casing : m_Casings) {
-        hash.Add(casing->end.x);
-        hash.Add(casing->end.y);
-        hash.Add(casing->start.x);
-        hash.Add(casing->start.y);
+        hash.Add(casing->end);
+        hash.Add(casing->start);
     }
     hash.Add(static_cast<int>(m_Impacts.size()));
     for (const auto& impact : m_Impacts) {
         hash.Add(impact->age);
         for (const BulletHit::Spark& spark : impact->sparks) {
-            hash.Add(spark.position.x);
-            hash.Add(spark.position.y);
+            hash.Add(spark.position);
         }
     }
     hash.Add(static_cast<int>(m_RagdollProps.size()));

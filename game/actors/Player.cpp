@@ -306,12 +306,9 @@ void Player::RestartSound(Sound& sound) {
 
 void Player::AddStateToHash(StateHash& hash) const {
     hash.Add(walkPhase);
-    hash.Add(spawnPosition.x);
-    hash.Add(spawnPosition.y);
-    hash.Add(mousePosition.x);
-    hash.Add(mousePosition.y);
-    hash.Add(facing.x);
-    hash.Add(facing.y);
+    hash.Add(spawnPosition);
+    hash.Add(mousePosition);
+    hash.Add(facing);
     hash.Add(static_cast<int>(grabState));
     hash.Add(launchTimer);
     hash.Add(health);
@@ -320,8 +317,7 @@ void Player::AddStateToHash(StateHash& hash) const {
     hash.Add(sprinting);
     hash.Add(godMode);
     hash.Add(noclip);
-    hash.Add(lastHitDirection.x);
-    hash.Add(lastHitDirection.y);
+    hash.Add(lastHitDirection);
     hash.Add(shake);
     hash.Add(m_RightPressConsumed);
 }

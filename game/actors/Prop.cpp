@@ -225,8 +225,7 @@ void Prop::AddStateToHash(StateHash& hash) const {
     hash.Add(grabCooldown);
     hash.Add(throwCharge);
     hash.Add(IsHeld());
-    hash.Add(spawnPosition.x);
-    hash.Add(spawnPosition.y);
+    hash.Add(spawnPosition);
     hash.Add(spawnAngle);
     hash.Add(frameRect.left);
     hash.Add(frameRect.top);

@@ -5,6 +5,7 @@
 #include "engine/Bitmap.h"
 #include "engine/GameEngine.h"
 #include "engine/StateHash.h"
+#include "engine/physics/BodyStateHash.h"
 #include "engine/physics/CollisionCategories.h"
 #include "engine/physics/PhysicsActor.h"
 #include "engine/physics/PhysicsRevoluteJoint.h"
@@ -51,13 +52,7 @@ void Slow(PhysicsActor* part, double factor) {
 }
 
 void AddBody(StateHash& hash, const PhysicsActor* part) {
-    const b2Body* body = part->GetBody();
-    hash.Add(static_cast<double>(body->GetPosition().x));
-    hash.Add(static_cast<double>(body->GetPosition().y));
-    hash.Add(static_cast<double>(body->GetAngle()));
-    hash.Add(static_cast<double>(body->GetLinearVelocity().x));
-    hash.Add(static_cast<double>(body->GetLinearVelocity().y));
-    hash.Add(static_cast<double>(body->GetAngularVelocity()));
+    AddBodyToHash(hash, *part->GetBody());
 }
 }  // namespace
 

@@ -508,8 +508,7 @@ void Editor::AddStateToHash(StateHash& hash) const {
     hash.Add(physicsEnabled);
     hash.Add(debugDrawEnabled);
     hash.Add(gridSnap);
-    hash.Add(cameraCentre.x);
-    hash.Add(cameraCentre.y);
+    hash.Add(cameraCentre);
     hash.Add(zoom);
     hash.Add(static_cast<int>(mode));
     hash.Add(exitRequested);

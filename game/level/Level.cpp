@@ -9,6 +9,7 @@
 #include "engine/Matrix2x3.h"
 #include "engine/Sound.h"
 #include "engine/StateHash.h"
+#include "engine/physics/BodyStateHash.h"
 #include "engine/physics/PhysicsActor.h"
 #include "game/actors/Barrel.h"
 #include "game/actors/Crate.h"
@@ -80,18 +81,12 @@ Vector2d BodyCentrePx(const PhysicsActor* actor) {
     return Vector2d(centre.x * PixelsPerMetre, centre.y * PixelsPerMetre);
 }
 
-void AddBodyToHash(StateHash& hash, const PhysicsActor* actor) {
+void AddActorToHash(StateHash& hash, const PhysicsActor* actor) {
     if (!actor || !actor->GetBody()) {
         hash.Add(false);
         return;
     }
-    const b2Body* body = actor->GetBody();
-    hash.Add(static_cast<double>(body->GetPosition().x));
-    hash.Add(static_cast<double>(body->GetPosition().y));
-    hash.Add(static_cast<double>(body->GetAngle()));
-    hash.Add(static_cast<double>(body->GetLinearVelocity().x));
-    hash.Add(static_cast<double>(body->GetLinearVelocity().y));
-    hash.Add(static_cast<double>(body->GetAngularVelocity()));
+    AddBodyToHash(hash, *actor->GetBody());
 }
 
 // Freezing takes a body out of the simulation; thawing brings back only the living.
@@ -595,17 +590,16 @@ void Level::AddStateToHash(StateHash& hash) const {
     hash.Add(finishCountdown);
     hash.Add(time);
     hash.Add(deathHandled);
-    hash.Add(exitPosition.x);
-    hash.Add(exitPosition.y);
+    hash.Add(exitPosition);
     hash.Add(OverCharge);
     hash.Add(overchargeSoundPlayed);
     hash.Add(static_cast<int>(props.size()));
     for (const auto& prop : props) {
-        AddBodyToHash(hash, prop->GetBody());
+        AddActorToHash(hash, prop->GetBody());
         prop->AddStateToHash(hash);
     }
     for (const auto& saw : saws) {
-        AddBodyToHash(hash, saw->AsProp().GetBody());
+        AddActorToHash(hash, saw->AsProp().GetBody());
         saw->AsProp().AddStateToHash(hash);
     }
     for (const auto& enemy : enemies) enemy->AddStateToHash(hash);

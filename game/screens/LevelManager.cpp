@@ -463,10 +463,8 @@ void LevelManager::AddStateToHash(StateHash& hash) const {
     hash.Add(paused);
     hash.Add(debugDraw);
     hash.Add(zoom);
-    hash.Add(cameraPosition.x);
-    hash.Add(cameraPosition.y);
-    hash.Add(mousePosition.x);
-    hash.Add(mousePosition.y);
+    hash.Add(cameraPosition);
+    hash.Add(mousePosition);
     hash.Add(pauseSelection);
     hash.Add(flashAlpha);
     hash.Add(timeInLevel);

@@ -205,8 +205,7 @@ void ScoreSystem::AddStateToHash(StateHash& hash) const {
     hash.Add(static_cast<int>(pendingKills.size()));
     for (const KillPopup& kill : pendingKills) {
         hash.Add(kill.points);
-        hash.Add(kill.current.x);
-        hash.Add(kill.current.y);
+        hash.Add(kill.current);
         hash.Add(kill.t);
     }
 }
