@@ -33,7 +33,7 @@ constexpr int kSmallBackBufferDivisor = 16;
 }  // namespace
 
 ReplayPlayer::ReplayPlayer(std::unique_ptr<Platform> inner, ReplayFile replay, Options options)
-    : m_Inner(std::move(inner)), m_Replay(std::move(replay)), m_Options(options) {}
+    : PlatformDecorator(std::move(inner)), m_Replay(std::move(replay)), m_Options(options) {}
 
 ReplayPlayer::~ReplayPlayer() = default;
 

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "engine/replay/PlatformDecorator.h"
 #include "engine/replay/ReplayFile.h"
 
 /// A Platform that feeds the engine a recorded run instead of the backend's input: the
 /// recorded events, a clock that runs exactly the recorded ticks per pass, each tick's key
 /// table and cursor, and the audio output's free buffers. Drawing, files and the console
 /// go to the backend it wraps; it compares the state hash with the recorded ones as it goes.
-class ReplayPlayer : public Platform {
+class ReplayPlayer : public PlatformDecorator {
 public:
     struct Options {
         /// Keeps the recorded pace (for watching in a window); otherwise as fast as it runs.
@@ -44,16 +45,6 @@ public:
     /// The playback output's read of the free buffers: the recorded count.
     int NextAudioRead();
 
-    MediaLibrary StartMediaLibraries() override { return m_Inner->StartMediaLibraries(); }
-    bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override {
-        return m_Inner->OpenWindow(title, width, height, fullScreen);
-    }
-    void EnterFullScreen() override { m_Inner->EnterFullScreen(); }
-    std::string GetExecutableFolder() override { return m_Inner->GetExecutableFolder(); }
-    void SetWindowed(int x, int y, int width, int height) override {
-        m_Inner->SetWindowed(x, y, width, height);
-    }
-    void GetClientSize(int& width, int& height) override { m_Inner->GetClientSize(width, height); }
     std::unique_ptr<SdlRenderDevice> CreateRenderDevice(int backBufferWidth, int backBufferHeight, bool vsync,
                                                         std::string& error) override;
     std::unique_ptr<AudioOutput> CreateAudioOutput() override;
@@ -65,27 +56,16 @@ public:
 
     void GetKeyboardState(uint8_t keys[256]) override;
     bool GetCursorPosition(int& x, int& y) override;
-    void SetCursorVisible(bool visible) override { m_Inner->SetCursorVisible(visible); }
     // The viewer's own mouse is neither caught nor moved by a replay.
     void SetCursorClipped(bool) override {}
     void WarpCursor(int, int) override {}
 
-    void ShowMessageBox(const std::string& caption, const std::string& text, MessageBoxIcon icon) override {
-        m_Inner->ShowMessageBox(caption, text, icon);
-    }
     [[noreturn]] void Exit(int code) override;
-    void WriteOutput(const std::string& text) override { m_Inner->WriteOutput(text); }
 
     static constexpr int64_t kCountsPerSecond = 1000000000;
     int64_t GetCounter() override { return m_Now; }
     int64_t GetCounterFrequency() override { return kCountsPerSecond; }
     uint32_t GetTickCountMs() override { return m_Replay.seed; }
-
-    bool CanOpenFile(const std::string& path) override { return m_Inner->CanOpenFile(path); }
-    std::vector<DirectoryEntry> ListDirectory(const std::string& path) override {
-        return m_Inner->ListDirectory(path);
-    }
-    void ChangeToExecutableFolder() override { m_Inner->ChangeToExecutableFolder(); }
 
 private:
     void Diverge(int64_t tick);
@@ -97,7 +77,6 @@ private:
     void CheckCheckpoint(int64_t tick);
     void ApplyKeyChanges(const ReplayTick& read);
 
-    std::unique_ptr<Platform> m_Inner;
     ReplayFile m_Replay;
     Options m_Options;
 

@@ -33,7 +33,7 @@ private:
 ReplayRecorder::ReplayRecorder(std::unique_ptr<Platform> inner, std::unique_ptr<std::ostream> out,
                                uint32_t seed, const std::vector<ReplayStoredFile>& files,
                                const std::string& startLevel)
-    : m_Inner(std::move(inner)), m_Out(std::move(out)), m_Writer(*m_Out) {
+    : PlatformDecorator(std::move(inner)), m_Out(std::move(out)), m_Writer(*m_Out) {
     m_Writer.WriteHeader(seed, files, startLevel);
     m_Writer.Flush();
 }

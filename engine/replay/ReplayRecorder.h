@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "engine/replay/PlatformDecorator.h"
 #include "engine/replay/ReplayFile.h"
 #include "engine/replay/ReplayWriter.h"
 
@@ -12,7 +13,7 @@
 /// from outside that reaches the game: the events the loop takes, each pass's ticks, each
 /// tick's key table and cursor, and the audio output's free buffers, with the state hash
 /// every 60 ticks. The backend never knows it is being recorded.
-class ReplayRecorder : public Platform {
+class ReplayRecorder : public PlatformDecorator {
 public:
     /// Writes the header (seed, the player files the run starts from, the level it starts
     /// straight into when not empty) to `out` at once.
@@ -32,52 +33,23 @@ public:
     /// Called by the recording audio output for each read of the free buffers.
     void RecordAudioRead(int freeBuffers);
 
-    MediaLibrary StartMediaLibraries() override { return m_Inner->StartMediaLibraries(); }
-    bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override {
-        return m_Inner->OpenWindow(title, width, height, fullScreen);
-    }
-    void EnterFullScreen() override { m_Inner->EnterFullScreen(); }
-    std::string GetExecutableFolder() override { return m_Inner->GetExecutableFolder(); }
-    void SetWindowed(int x, int y, int width, int height) override {
-        m_Inner->SetWindowed(x, y, width, height);
-    }
-    void GetClientSize(int& width, int& height) override { m_Inner->GetClientSize(width, height); }
     std::unique_ptr<SdlRenderDevice> CreateRenderDevice(int backBufferWidth, int backBufferHeight, bool vsync,
                                                         std::string& error) override;
     std::unique_ptr<AudioOutput> CreateAudioOutput() override;
 
     bool PollEvent(PlatformEvent& event) override;
     void WaitEvent() override;
-    void PostQuit(int code) override { m_Inner->PostQuit(code); }
 
     void GetKeyboardState(uint8_t keys[256]) override;
     bool GetCursorPosition(int& x, int& y) override;
-    void SetCursorVisible(bool visible) override { m_Inner->SetCursorVisible(visible); }
-    void SetCursorClipped(bool clipped) override { m_Inner->SetCursorClipped(clipped); }
-    void WarpCursor(int x, int y) override { m_Inner->WarpCursor(x, y); }
 
-    void ShowMessageBox(const std::string& caption, const std::string& text, MessageBoxIcon icon) override {
-        m_Inner->ShowMessageBox(caption, text, icon);
-    }
     [[noreturn]] void Exit(int code) override;
-    void WriteOutput(const std::string& text) override { m_Inner->WriteOutput(text); }
-
-    int64_t GetCounter() override { return m_Inner->GetCounter(); }
-    int64_t GetCounterFrequency() override { return m_Inner->GetCounterFrequency(); }
-    uint32_t GetTickCountMs() override { return m_Inner->GetTickCountMs(); }
-
-    bool CanOpenFile(const std::string& path) override { return m_Inner->CanOpenFile(path); }
-    std::vector<DirectoryEntry> ListDirectory(const std::string& path) override {
-        return m_Inner->ListDirectory(path);
-    }
-    void ChangeToExecutableFolder() override { m_Inner->ChangeToExecutableFolder(); }
 
 private:
     /// Writes the pass in progress, unless the loop waited instead of running it.
     void ClosePass();
     ReplayTick KeyChangesSinceLastRead(const uint8_t keys[256]);
 
-    std::unique_ptr<Platform> m_Inner;
     std::unique_ptr<std::ostream> m_Out;
     ReplayWriter m_Writer;
     bool m_InLoop = false;
