@@ -12,6 +12,7 @@
 #include "engine/replay/ReplayWriter.h"
 #include "game/level/LevelFolder.h"
 #include "game/screens/Korvel.h"
+#include "game/screens/LevelFinishWatcher.h"
 
 namespace fs = std::filesystem;
 
@@ -104,7 +105,8 @@ int ReplaySession::Record(std::unique_ptr<Platform> backend, const std::string& 
 }
 
 ReplaySession::Playback ReplaySession::Play(std::unique_ptr<Platform> backend, ReplayFile replay,
-                                            ReplayPlayer::Options options) {
+                                            ReplayPlayer::Options options,
+                                            const std::function<void()>& afterEachPass) {
     Playback playback;
     // The level name comes from the file: it must name a folder inside Levels/.
     String startLevel(replay.startLevel.c_str());
@@ -136,6 +138,7 @@ ReplaySession::Playback ReplaySession::Play(std::unique_ptr<Platform> backend, R
                 playing->CheckFlags(run.engine->m_MusicMuted, run.engine->m_SoundEffectsMuted,
                                     run.engine->m_AzertyLayout);
                 while (run.engine->RunLoopPass()) {
+                    if (afterEachPass) afterEachPass();
                 }
             }
             playback.hash = run.engine->ComputeStateHash();
@@ -159,7 +162,13 @@ int ReplaySession::PlayFile(std::unique_ptr<Platform> backend, const std::string
         errors << "the replay cannot be played: " << error << "\n";
         return kReplayFileError;
     }
-    Playback playback = Play(std::move(backend), std::move(replay), options);
+    LevelFinishWatcher watcher;
+    auto reportFinishedLevels = [&] {
+        const auto* game = static_cast<const Korvel*>(GameEngine::GetSingleton()->GetGame());
+        std::string finished = game ? watcher.Check(*game) : std::string();
+        if (!finished.empty()) out << "level finished: " << finished << "\n" << std::flush;
+    };
+    Playback playback = Play(std::move(backend), std::move(replay), options, reportFinishedLevels);
     if (!playback.error.empty()) {
         errors << "the replay cannot be played: " << playback.error << "\n";
         return kReplayFileError;

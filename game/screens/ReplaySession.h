@@ -42,8 +42,11 @@ public:
     };
     /// Plays `replay` on `backend` in a scratch copy of the current folder, which is the
     /// current folder again afterwards; the player's own files are never written.
-    static Playback Play(std::unique_ptr<Platform> backend, ReplayFile replay, ReplayPlayer::Options options);
-    /// Reads and plays the replay at `replayPath`, then prints "state hash: H" and "replay
+    /// `afterEachPass`, when set, runs after every loop pass, inside the scratch folder.
+    static Playback Play(std::unique_ptr<Platform> backend, ReplayFile replay, ReplayPlayer::Options options,
+                         const std::function<void()>& afterEachPass = {});
+    /// Reads and plays the replay at `replayPath`, printing "level finished: NAME" on `out`
+    /// each time a level is finished, then prints "state hash: H" and "replay
     /// matches" or "replay differs at tick N" on `out`. Returns 0 when it matches, 1 when it
     /// differs, kReplayFileError (message on `errors`) when the file is refused.
     /// `ticksPlayed`, when given, receives the number of ticks played.

@@ -89,4 +89,7 @@ TEST(EditorReplayTest, ALevelMadeFromEmptyIsPlayedToItsExitAndReplaysToItsHash) 
               0)
         << out.str() << playbackErrors.str();
     EXPECT_NE(out.str().find("replay matches"), std::string::npos) << out.str();
+    // Playback names the finished level once, before its verdict.
+    EXPECT_EQ(out.str().find("level finished: built\n"), 0u) << out.str();
+    EXPECT_EQ(out.str().find("level finished", 1), std::string::npos) << out.str();
 }

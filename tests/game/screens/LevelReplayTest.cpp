@@ -107,6 +107,8 @@ TEST_F(LevelReplayTest, ARunThroughALevelReplaysToItsHashAndTheLaunchMatters) {
     std::string out;
     EXPECT_EQ(PlayBack(replayPath, out), 0) << out;
     EXPECT_NE(out.find("replay matches"), std::string::npos) << out;
+    // Rewound and ejected before the exit: no level was finished.
+    EXPECT_EQ(out.find("level finished"), std::string::npos) << out;
 
     // Without the launch the crate stays in hand: the run drifts from its first checkpoint
     // after the click.

@@ -1,0 +1,101 @@
+// Records a level's finishing run: a scripted player (the level bot) plays the level
+// headless from its start until it is finished, and the run is written as a replay. It
+// plays in a scratch copy of the game folder that starts as a player who has just
+// unlocked the level, with every best score at 0, so the game folder is never written
+// and runs recorded side by side never see each other's files:
+//   autoplay --game-dir build/game --level NAME --out FILE [--minutes M] [--verbose]
+// Exit 0 when the level was finished, 1 when the bot gave up (time ran out), 2 on bad use.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "autoplay/LevelBot.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/replay/ScratchRuntimeFolder.h"
+#include "game/screens/ReplaySession.h"
+
+namespace {
+const char* const kUsage =
+    "usage: autoplay [--game-dir DIR] --level NAME --out FILE [--minutes M] [--verbose]\n";
+}
+
+int main(int argc, char** argv) {
+    std::string gameDir = "game", level, outPath;
+    double minutes = 10.0;
+    bool verbose = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (argument == "--game-dir" && hasValue) {
+            gameDir = argv[++i];
+        } else if (argument == "--level" && hasValue) {
+            level = argv[++i];
+        } else if (argument == "--out" && hasValue) {
+            outPath = argv[++i];
+        } else if (argument == "--minutes" && hasValue) {
+            minutes = std::atof(argv[++i]);
+        } else if (argument == "--verbose") {
+            verbose = true;
+        } else {
+            std::fprintf(stderr, "autoplay: unknown argument '%s'\n%s", argument.c_str(), kUsage);
+            return 2;
+        }
+    }
+    if (level.empty() || outPath.empty()) {
+        std::fprintf(stderr, "%s", kUsage);
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::error_code failure;
+    outPath = std::filesystem::absolute(outPath, failure).string();
+    std::filesystem::current_path(gameDir, failure);
+    if (failure) {
+        std::fprintf(stderr, "autoplay: no game folder %s\n", gameDir.c_str());
+        return 2;
+    }
+    std::vector<ReplayStoredFile> files =
+        ReplaySession::ReadPlayerFiles(std::filesystem::current_path(failure));
+    for (ReplayStoredFile& file : files) {
+        if (file.path == "Resources/maxlevel.txt") file = {file.path, true, level};
+        if (file.path.size() > 13 && file.path.ends_with("/highScore.txt")) file.content = "0";
+    }
+    std::string error;
+    auto scratch = ScratchRuntimeFolder::Create(std::filesystem::current_path(failure), files,
+                                                ReplaySession::ScratchRules(), error);
+    if (!scratch) {
+        std::fprintf(stderr, "autoplay: %s\n", error.c_str());
+        return 2;
+    }
+    std::filesystem::current_path(scratch->Path(), failure);
+    auto platform = std::make_unique<HeadlessPlatform>();
+    HeadlessPlatform* headless = platform.get();
+    headless->SetClockAutoAdvance(1.0 / 60.0);
+    LevelBot bot(*headless);
+    bot.verbose = verbose;
+    if (const char* every = std::getenv("AUTOPLAY_LOG_TICKS"))
+        bot.verboseEvery = std::max(1, std::atoi(every));
+    const long maxPasses = static_cast<long>(minutes * 60.0 * 60.0);
+    long passes = 0;
+    bool closing = false;
+    std::ostringstream errors;
+    ReplaySession::Record(
+        std::move(platform), outPath, errors,
+        [&] {
+            if (closing) return;
+            if (!bot.Step() || ++passes >= maxPasses) {
+                headless->QueueEvent(PlatformEventType::Close);
+                closing = true;
+            }
+        },
+        level);
+    std::cerr << errors.str();
+    std::fprintf(stderr, "autoplay: %s %s after %ld passes, %d deaths\n", level.c_str(),
+                 bot.LevelsFinished() > 0 ? "finished" : "NOT finished", passes, bot.Deaths());
+    return bot.LevelsFinished() > 0 ? 0 : 1;
+}
