@@ -3,7 +3,9 @@
 // plays in a scratch copy of the game folder that starts as a player who has just
 // unlocked the level, with every best score at 0, so the game folder is never written
 // and runs recorded side by side never see each other's files:
-//   autoplay --game-dir build/game --level NAME --out FILE [--minutes M] [--verbose]
+//   autoplay --game-dir build/game --level NAME --out FILE [--minutes M] [--seed S] [--verbose]
+// The seed (the clock's start in milliseconds, 0 by default) picks the run's random numbers:
+// another seed gives another fight when one goes badly.
 // Exit 0 when the level was finished, 1 when the bot gave up (time ran out), 2 on bad use.
 #include <algorithm>
 #include <cstdio>
@@ -21,12 +23,13 @@
 
 namespace {
 const char* const kUsage =
-    "usage: autoplay [--game-dir DIR] --level NAME --out FILE [--minutes M] [--verbose]\n";
+    "usage: autoplay [--game-dir DIR] --level NAME --out FILE [--minutes M] [--seed S] [--verbose]\n";
 }
 
 int main(int argc, char** argv) {
     std::string gameDir = "game", level, outPath;
     double minutes = 10.0;
+    double seedMs = 0.0;
     bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
@@ -39,6 +42,8 @@ int main(int argc, char** argv) {
             outPath = argv[++i];
         } else if (argument == "--minutes" && hasValue) {
             minutes = std::atof(argv[++i]);
+        } else if (argument == "--seed" && hasValue) {
+            seedMs = std::atof(argv[++i]);
         } else if (argument == "--verbose") {
             verbose = true;
         } else {
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
     std::filesystem::current_path(scratch->Path(), failure);
     auto platform = std::make_unique<HeadlessPlatform>();
     HeadlessPlatform* headless = platform.get();
+    headless->AdvanceTime(seedMs / 1000.0);
     headless->SetClockAutoAdvance(1.0 / 60.0);
     LevelBot bot(*headless);
     bot.verbose = verbose;

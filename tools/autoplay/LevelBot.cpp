@@ -53,6 +53,7 @@ constexpr int kRewindEntry = 1;
 // How long (ticks) to lie in wait for a chaser before going to meet it.
 constexpr int kAmbushTicks = 240;
 constexpr int kMostSettleTicks = 30;
+constexpr int kMostBlockedShotTicks = 45;
 
 const int kMovementKeys[] = {'W', 'A', 'S', 'D'};
 
@@ -435,7 +436,13 @@ void LevelBot::PlayLevel(LevelManager&, Level& level, Player& player) {
     m_PullTarget = nullptr;
     SetKey(VK_RBUTTON, false);
     bool holding = player.grabState == GrabHolding;
-    if (target.goal == Goal::Foe && SeesFoeToThrowAt(level, me, target.positionPx)) {
+    bool inOpenSight = target.goal == Goal::Foe && (target.positionPx - me).Length() < kThrowReachPx &&
+                       ClearShot(level, me, target.positionPx);
+    // Loose props between the player and a foe in sight take the throw as well, pushed on
+    // into the foe: after a short wait for a clear line, throw through them.
+    m_BlockedShotTicks = inOpenSight ? m_BlockedShotTicks + 1 : 0;
+    if (inOpenSight &&
+        (SeesFoeToThrowAt(level, me, target.positionPx) || m_BlockedShotTicks > kMostBlockedShotTicks)) {
         const Prop* held = HeldProp(level);
         bool tooNear = held && IsBarrel(*held) && (target.positionPx - me).Length() < kBarrelSafeDistancePx;
         if (tooNear) {

@@ -86,6 +86,7 @@ private:
     int m_PullTicks = 0;
     int m_Throws = 0;
     int m_UnsettledTicks = 0;
+    int m_BlockedShotTicks = 0;
     int m_FetchTicks = 0;
     int m_AimSteadyTicks = 0;
     Vector2d m_LastAim;

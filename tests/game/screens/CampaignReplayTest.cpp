@@ -92,8 +92,9 @@ TEST_P(CampaignReplayTest, TheStoredRunFinishesTheLevelAndLeadsOnAlongTheChain) 
 
 // The levels whose finishing run is recorded; every campaign level belongs here.
 INSTANTIATE_TEST_SUITE_P(Campaign, CampaignReplayTest,
-                         ::testing::Values(CampaignLink{"3", "4"}, CampaignLink{"4", "5"},
-                                           CampaignLink{"5", "6"}),
+                         ::testing::Values(CampaignLink{"1", "2"}, CampaignLink{"2", "3"},
+                                           CampaignLink{"3", "4"}, CampaignLink{"4", "5"},
+                                           CampaignLink{"5", "6"}, CampaignLink{"7", "8"}),
                          [](const ::testing::TestParamInfo<CampaignLink>& info) {
                              return std::string("Level") + info.param.level;
                          });
