@@ -18,10 +18,22 @@
 
 #include "autoplay/LevelBot.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/SdlRenderDevice.h"
 #include "engine/replay/ScratchRuntimeFolder.h"
 #include "game/screens/ReplaySession.h"
 
 namespace {
+/// The headless platform drawing into a tiny back buffer: nobody looks at the picture while
+/// the bot plays, and the game's state never depends on its size (playback draws small too).
+class SmallPictureHeadless : public HeadlessPlatform {
+public:
+    std::unique_ptr<SdlRenderDevice> CreateRenderDevice(int width, int height, bool vsync,
+                                                        std::string& error) override {
+        return HeadlessPlatform::CreateRenderDevice(std::max(1, width / 16), std::max(1, height / 16), vsync,
+                                                    error);
+    }
+};
+
 const char* const kUsage =
     "usage: autoplay [--game-dir DIR] --level NAME --out FILE [--minutes M] [--seed S] [--verbose]\n";
 }
@@ -78,7 +90,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::current_path(scratch->Path(), failure);
-    auto platform = std::make_unique<HeadlessPlatform>();
+    auto platform = std::make_unique<SmallPictureHeadless>();
     HeadlessPlatform* headless = platform.get();
     headless->AdvanceTime(seedMs / 1000.0);
     headless->SetClockAutoAdvance(1.0 / 60.0);

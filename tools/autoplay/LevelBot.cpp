@@ -281,6 +281,12 @@ LevelBot::Target LevelBot::ChooseTarget(const Level& level, const Player& player
     Target target;
     Vector2d me = player.GetBody()->GetPosition();
     bool holding = player.grabState == GrabHolding;
+    // A cleared level is done whatever still moves in it (the finale's last foe clears it).
+    if (level.cleared) {
+        target.goal = Goal::Exit;
+        target.positionPx = level.exitPosition;
+        return target;
+    }
     if (!holding && player.health < kHealBelow) {
         if (const Prop* medkit = ChooseProp(level, me, true)) {
             target.goal = Goal::Heal;

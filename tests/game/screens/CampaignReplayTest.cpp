@@ -90,11 +90,13 @@ TEST_P(CampaignReplayTest, TheStoredRunFinishesTheLevelAndLeadsOnAlongTheChain) 
     }
 }
 
-// The levels whose finishing run is recorded; every campaign level belongs here.
+// The whole campaign, link by link: NEW GAME into level 1 is the shell's own test.
 INSTANTIATE_TEST_SUITE_P(Campaign, CampaignReplayTest,
                          ::testing::Values(CampaignLink{"1", "2"}, CampaignLink{"2", "3"},
                                            CampaignLink{"3", "4"}, CampaignLink{"4", "5"},
-                                           CampaignLink{"5", "6"}, CampaignLink{"7", "8"}),
+                                           CampaignLink{"5", "6"}, CampaignLink{"6", "7"},
+                                           CampaignLink{"7", "8"}, CampaignLink{"8", "9"},
+                                           CampaignLink{"9", "0"}),
                          [](const ::testing::TestParamInfo<CampaignLink>& info) {
                              return std::string("Level") + info.param.level;
                          });
