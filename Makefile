@@ -31,12 +31,16 @@ test: build
 # scan of the threads at exit can crash on the rasteriser's idle worker threads, and the
 # pictures are the same with any thread count.
 GENERATOR_RERUNS = PictureDeterminism|SoundAssets.RegeneratingGivesIdenticalBytes|SoundAssets.WithoutASpeechSynthesiser
+# The campaign's finishing runs play minutes of game each, and a debug build with the
+# sanitizers plays them a few times slower: there the replay tool plays each once, and the
+# test that plays them again for the links between levels is left to the normal build.
+CAMPAIGN_RUNS = CampaignReplayTest
 test-asan: build
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=ON -DKORVEL_BENCH=OFF \
 	  -DKORVEL_ASSETS_FROM=$(CURDIR)/$(BUILD)/game $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -LE fuzz \
-	  -E "$(GENERATOR_RERUNS)"
+	  -E "$(GENERATOR_RERUNS)|$(CAMPAIGN_RUNS)"
 
 # The libFuzzer targets (clang), each run for FUZZ_SECONDS; not part of `make test`.
 FUZZ_BUILD ?= build-fuzz

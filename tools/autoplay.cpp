@@ -18,6 +18,7 @@
 
 #include "autoplay/LevelBot.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "headless/HeadlessTool.h"
 #include "engine/platform/SdlRenderDevice.h"
 #include "engine/replay/ScratchRuntimeFolder.h"
 #include "game/screens/ReplaySession.h"
@@ -67,8 +68,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    HeadlessTool::Prepare();
     std::error_code failure;
     outPath = std::filesystem::absolute(outPath, failure).string();
     std::filesystem::current_path(gameDir, failure);

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/platform/HeadlessPlatform.h"
+#include "headless/HeadlessTool.h"
 #include "game/editor/Editor.h"
 #include "game/screens/Korvel.h"
 #include "game/screens/ReplaySession.h"
@@ -39,8 +40,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "replay: no replay file given\n%s", kUsage);
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    HeadlessTool::Prepare();
     std::error_code failure;
     replayPath = std::filesystem::absolute(replayPath, failure).string();
     std::filesystem::current_path(gameDir, failure);

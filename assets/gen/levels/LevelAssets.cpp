@@ -22,8 +22,10 @@ namespace {
 // Files the game writes itself (the best score, the editor's saves): copied only when
 // missing, so a rebuild keeps a player's scores and an author's edits.
 const std::set<std::string> kGameWrittenFiles = {"highScore.txt", "levelData.txt"};
-// The painting recipe stays with the generator; the game never reads it.
+// The painting recipe stays with the generator, and the finishing run with CI's tests; the
+// game never reads either.
 const char* const kLookFile = "look.txt";
+const char* const kFinishRunFile = "finish.replay";
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -36,7 +38,7 @@ bool CopyAuthoredFiles(const fs::path& from, const fs::path& to) {
     for (const auto& entry : fs::directory_iterator(from, error)) {
         if (!entry.is_regular_file()) continue;
         std::string name = entry.path().filename().string();
-        if (name == kLookFile) continue;
+        if (name == kLookFile || name == kFinishRunFile) continue;
         std::vector<uint8_t> bytes = ReadBytes(entry.path());
         bool written = kGameWrittenFiles.count(name) ? WriteFileIfMissing(to / name, bytes)
                                                      : WriteFileIfChanged(to / name, bytes);
