@@ -260,10 +260,13 @@ void GameEngine::SaveScreenshot() {
     std::filesystem::path folder = std::filesystem::path(m_Platform->GetExecutableFolder()) / "Screenshots";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::filesystem::path path = ScreenshotFile::NextFreePath(folder, std::time(nullptr));
-    if (m_Device->SaveScreenshot(path.string())) {
+    std::filesystem::path path = ScreenshotFile::ClaimFreePath(folder, std::time(nullptr));
+    if (path.empty()) {
+        Print("Could not save the screenshot in " + folder.string() + "\n");
+    } else if (m_Device->SaveScreenshot(path.string())) {
         Print("Screenshot saved: " + path.string() + "\n");
     } else {
+        std::filesystem::remove(path, error);
         Print("Could not save the screenshot " + path.string() + "\n");
     }
 }

@@ -6,6 +6,8 @@
 /// with "-2", "-3" and so on when that name is taken (two within one second).
 class ScreenshotFile {
 public:
-    /// The first name for `when` that no file in `folder` has yet.
-    static std::filesystem::path NextFreePath(const std::filesystem::path& folder, std::time_t when);
+    /// Creates an empty file under the first name for `when` that `folder` has free and
+    /// returns its path. The name is taken in one step, so two copies of the game saving in
+    /// the same second get two names. Empty when no file can be made there.
+    static std::filesystem::path ClaimFreePath(const std::filesystem::path& folder, std::time_t when);
 };

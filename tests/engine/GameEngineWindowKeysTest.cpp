@@ -138,9 +138,11 @@ TEST(ScreenshotFileTest, NamesByLocalTimeWithASuffixWhenTaken) {
     std::time_t when = std::mktime(&local);
     const char* expected[] = {"korvel-2026-12-31-083015.png", "korvel-2026-12-31-083015-2.png",
                               "korvel-2026-12-31-083015-3.png"};
+    // Each claim takes its name at once: the next claim in the same second gets the next.
     for (const char* name : expected) {
-        std::filesystem::path path = ScreenshotFile::NextFreePath(folder.Path(), when);
+        std::filesystem::path path = ScreenshotFile::ClaimFreePath(folder.Path(), when);
         EXPECT_EQ(path, folder.Path() / name);
-        std::ofstream(path) << "taken";
+        EXPECT_TRUE(std::filesystem::is_regular_file(path));
     }
+    EXPECT_EQ(ScreenshotFile::ClaimFreePath(folder.Path() / "missing", when), std::filesystem::path());
 }
