@@ -21,8 +21,12 @@ public:
     int GetHeight() const;
     double GetOpacity() const;
     void SetOpacity(double opacity);
-    /// Copies what has been drawn so far this frame, (0, 0, width, height), into the bitmap.
+    /// Copies what has been drawn so far this frame, (0, 0, width, height) of the drawing
+    /// target (the back buffer unless GameEngine::SetDrawingTarget chose a bitmap), into the bitmap.
     void CopyFromScreen();
+    /// Copies only `area` of the drawing target, to the same place in the bitmap; the rest of
+    /// the bitmap keeps what it held.
+    void CopyFromScreen(Rect area);
     /// Marks a bitmap whose pixels are all fully opaque (a capture of an opaque scene): drawn
     /// at opacity 1 it then replaces what is under it, the same pixels for less work.
     void SetOpaque(bool opaque) { m_Opaque = opaque; }

@@ -238,13 +238,68 @@ TEST_P(SdlRenderDeviceTest, CopyBackBufferThenRedrawShifted) {
     device->FillRect(10, 10, 30, 30);
     SDL_Texture* capture = device->CreateBlankTexture(64, 64);
     ASSERT_NE(capture, nullptr);
-    device->CopyBackBufferTo(capture, 64, 64);
+    device->CopyTargetTo(capture, Rect{0, 0, 64, 64});
     device->Clear(0xFFFFFFFF);
     device->DrawTexture(capture, 100, 0, 0, 0, 64, 64, 1.0, false);
     EXPECT_EQ(Pixel(120, 20), kRedArgb);
     EXPECT_EQ(Pixel(105, 5), kWhiteArgb) << "the white around the square came along, opaque";
     EXPECT_EQ(Pixel(20, 20), kWhiteArgb);
     device->DestroyTexture(capture);
+}
+
+TEST_P(SdlRenderDeviceTest, DrawingIntoATextureLeavesTheBackBufferAlone) {
+    SDL_Texture* canvas = device->CreateBlankTexture(64, 64);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(device->SetDrawingTarget(canvas));
+    device->SetColor(kOpaqueRed);
+    device->FillRect(8, 8, 24, 24);
+    ASSERT_TRUE(device->SetDrawingTarget(nullptr));
+    EXPECT_EQ(Pixel(10, 10), kWhiteArgb) << "the fill went into the texture only";
+    device->DrawTexture(canvas, 100, 0, 0, 0, 64, 64, 1.0, false);
+    EXPECT_EQ(Pixel(110, 10), kRedArgb);
+    EXPECT_EQ(Pixel(140, 40), kWhiteArgb) << "the rest of the texture stayed transparent";
+    device->DestroyTexture(canvas);
+}
+
+TEST_P(SdlRenderDeviceTest, APictureCannotBeDrawnIntoAndDrawingStaysWhereItWent) {
+    SDL_Texture* picture = LoadPng("picture.png", 8, 8, std::vector<uint32_t>(64, kBlueArgb));
+    ASSERT_NE(picture, nullptr);
+    SDL_Texture* canvas = device->CreateBlankTexture(32, 32);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(device->SetDrawingTarget(canvas));
+    EXPECT_FALSE(device->SetDrawingTarget(picture));
+    device->SetColor(kOpaqueRed);
+    device->FillRect(0, 0, 32, 32);
+    // Destroying the texture being drawn into sends drawing back to the back buffer.
+    device->DestroyTexture(canvas);
+    device->FillRect(0, 0, 4, 4);
+    EXPECT_EQ(Pixel(2, 2), kRedArgb);
+    EXPECT_EQ(Pixel(10, 10), kWhiteArgb);
+    device->DestroyTexture(picture);
+}
+
+TEST_P(SdlRenderDeviceTest, CopyingAnAreaOfATextureTargetKeepsTheRestAndCopiesTransparency) {
+    SDL_Texture* canvas = device->CreateBlankTexture(64, 64);
+    SDL_Texture* copy = device->CreateBlankTexture(64, 64);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(device->SetDrawingTarget(copy));
+    device->SetColor(kOpaqueBlue);
+    device->FillRect(0, 0, 64, 64);
+    ASSERT_TRUE(device->SetDrawingTarget(canvas));
+    device->SetColor(kOpaqueRed);
+    device->FillRect(0, 0, 64, 16);
+    // Rows 8-24 of the canvas: red above row 16, transparent below, both copied as they are.
+    device->CopyTargetTo(copy, Rect{0, 8, 64, 24});
+    device->CopyTargetTo(canvas, Rect{0, 0, 64, 64});  // into itself: nothing
+    ASSERT_TRUE(device->SetDrawingTarget(nullptr));
+    device->DrawTexture(copy, 0, 0, 0, 0, 64, 64, 1.0, false);
+    EXPECT_EQ(Pixel(10, 4), kBlueArgb) << "outside the area the copy kept its blue";
+    EXPECT_EQ(Pixel(10, 12), kRedArgb);
+    EXPECT_EQ(Pixel(10, 20), kWhiteArgb) << "the transparent rows replaced the blue";
+    EXPECT_EQ(Pixel(10, 40), kBlueArgb);
+    device->DestroyTexture(canvas);
+    device->DestroyTexture(copy);
 }
 
 TEST_P(SdlRenderDeviceTest, BlankTexturesStartTransparent) {
