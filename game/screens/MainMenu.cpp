@@ -16,6 +16,12 @@ constexpr int kSkyBands = 60;
 constexpr int kPalmsPerSide = 5;
 constexpr int kGlitchRows = 35;
 constexpr int kLogoTrailCopies = 10;
+constexpr double kLogoScale = 1.5;
+// Room around the logo's trail stack for the copies' offsets (at most 13.5 px at 1.5x).
+constexpr int kTrailStackMargin = 24;
+// The trail picture's outer glow colour. The stack starts transparent in it, so a faint copy
+// alone keeps its hue: a stack of copies is one picture drawn once, as faint as its copies.
+constexpr uint32_t kTrailStackClearColour = 0x006c3868;
 constexpr int kNoiseFrames = 7;
 constexpr int kNoiseFrameWidth = 128, kNoiseFrameHeight = 100;
 constexpr int kEntryRowHeight = 43;
@@ -51,6 +57,9 @@ MainMenu::MainMenu() {
     palmPicture = std::make_unique<Bitmap>(String("Resources/Menu/palm.png"));
     logoPicture = std::make_unique<Bitmap>(String("Resources/Menu/logo.png"));
     logoTrailPicture = std::make_unique<Bitmap>(String("Resources/Menu/logo_trail.png"));
+    logoTrailStack = std::make_unique<Bitmap>(
+        static_cast<int>(std::ceil(logoTrailPicture->GetWidth() * kLogoScale)) + 2 * kTrailStackMargin,
+        static_cast<int>(std::ceil(logoTrailPicture->GetHeight() * kLogoScale)) + 2 * kTrailStackMargin);
     noisePicture = std::make_unique<Bitmap>(String("Resources/UI/noise.png"));
     noisePicture->SetOpacity(0.05);
     vignettePicture = std::make_unique<Bitmap>(String("Resources/Menu/vignette.png"));
@@ -58,9 +67,9 @@ MainMenu::MainMenu() {
     descriptionPicture = std::make_unique<Bitmap>(String("Resources/Menu/description.png"));
     entriesPicture = std::make_unique<Bitmap>(String("Resources/Menu/text.png"));
     FindVisibleCells();
-    halfCapture = std::make_unique<Bitmap>(width / 2, height / 2);
-    // The sky's opaque bands cover the whole scene, so its capture has no transparent pixel.
-    halfCapture->SetOpaque(true);
+    halfScene = std::make_unique<Bitmap>(width / 2, height / 2);
+    // The sky's opaque bands cover the whole scene, so it has no transparent pixel.
+    halfScene->SetOpaque(true);
 }
 
 MainMenu::~MainMenu() = default;
@@ -127,7 +136,8 @@ void MainMenu::MoveSelection() {
 void MainMenu::Paint() {
     int width = Engine()->GetWidth(), height = Engine()->GetHeight();
     MenuDrawing::ResetTransforms();
-    // The scene is drawn only in the top-left quarter: its doubled copy covers the rest.
+    // The scene is drawn at half size into its own bitmap, then doubled over the screen.
+    bool intoScene = Engine()->SetDrawingTarget(halfScene.get());
     PaintSky(width, height);
     PaintCitadelAndClouds(width);
     PaintPalms(width, height);
@@ -135,10 +145,10 @@ void MainMenu::Paint() {
     PaintGlitchBand(width, height);
     PaintOpeningFlash(width, height);
     PaintVignette(width, height);
-    PaintLogo(width);
+    PaintLogo(width, intoScene);
     PaintScanlines(width, height);
     PaintNoise(width, height);
-    PaintSceneDoubled();
+    PaintSceneDoubled(intoScene);
     PaintEntries(width, height);
 }
 
@@ -200,7 +210,8 @@ void MainMenu::PaintGlitchBand(int width, int height) const {
     // Most of its round the band is below the scene: then nothing needs capturing.
     bool inScene = top < sceneHeight && top + 2 * kGlitchRows > 0;
     if (inScene) {
-        sceneCapture->CopyFromScreen();
+        // Only the band's own rows are ever shown again.
+        sceneCapture->CopyFromScreen(Rect{0, std::max(top, 0), sceneWidth, top + 2 * kGlitchRows});
         MenuDrawing::Fill(0, top, sceneWidth, top + 68, MenuDrawing::PackRgba(5, 0, 0, 255));
     }
     for (int i = 0; i < kGlitchRows; ++i) {
@@ -222,23 +233,69 @@ void MainMenu::PaintVignette(int width, int height) const {
     MenuDrawing::PaintStretched(vignettePicture.get(), width * 0.5, height * 0.5);
 }
 
-void MainMenu::PaintLogo(int width) const {
+void MainMenu::PaintLogo(int width, bool drawingIntoScene) const {
     GameEngine* engine = Engine();
-    engine->SetViewMatrix(Scaling(1.5) * Translation(width / 4.0, 140));
     double sway = std::sin(4 * time), bob = std::cos(4 * time);
-    Matrix2x3 placement = Rotation(0.125 * sway) * Translation(20 * sway, 10 * bob);
-    for (int i = 0; i < kLogoTrailCopies; ++i) {
-        double opacity = (GameEngine::Random() % 50 + 50) / 100.0 * (10 - i) / 10.0;
-        logoTrailPicture->SetOpacity(opacity);
-        engine->SetWorldMatrix(
-            Translation(-logoTrailPicture->GetWidth() / 2.0, -logoTrailPicture->GetHeight() / 2.0) *
-            Scaling(1 - i / 200.0) * placement *
-            Translation(i * std::cos(8 * time), i * std::sin(8 * time) + i / 2));
-        engine->DrawBitmap(logoTrailPicture.get());
+    double angle = 0.125 * sway;
+    Matrix2x3 placement = Rotation(angle) * Translation(20 * sway, 10 * bob);
+    Matrix2x3 view = Scaling(kLogoScale) * Translation(width / 4.0, 140);
+    // Every copy of the trail turns with the logo: they are stacked upright in a bitmap, and the
+    // stack is turned once (a turned picture costs the software renderer far more than an
+    // upright one).
+    bool stacked = drawingIntoScene && engine->SetDrawingTarget(logoTrailStack.get());
+    if (stacked) {
+        PaintLogoTrailStack(angle);
+        engine->SetDrawingTarget(halfScene.get());
+        double centreX = logoTrailStack->GetWidth() / 2.0, centreY = logoTrailStack->GetHeight() / 2.0;
+        engine->SetViewMatrix(Matrix2x3::CreateIdentityMatrix());
+        engine->SetWorldMatrix(Translation(-centreX, -centreY) * Rotation(angle) *
+                               Translation(20 * sway * kLogoScale + width / 4.0, 10 * bob * kLogoScale + 140));
+        engine->DrawBitmap(logoTrailStack.get());
+    } else {
+        engine->SetViewMatrix(view);
+        PaintLogoTrail(placement);
     }
+    engine->SetViewMatrix(view);
     engine->SetWorldMatrix(Translation(-logoPicture->GetWidth() / 2.0, -logoPicture->GetHeight() / 2.0) *
                            placement);
     engine->DrawBitmap(logoPicture.get());
+}
+
+double MainMenu::LogoTrailOpacity(int copy) {
+    return (GameEngine::Random() % 50 + 50) / 100.0 * (kLogoTrailCopies - copy) / double(kLogoTrailCopies);
+}
+
+Vector2d MainMenu::LogoTrailOffset(int copy) const {
+    return {copy * std::cos(8 * time), copy * std::sin(8 * time) + copy / 2};
+}
+
+void MainMenu::PaintLogoTrail(const Matrix2x3& placement) const {
+    for (int i = 0; i < kLogoTrailCopies; ++i) {
+        logoTrailPicture->SetOpacity(LogoTrailOpacity(i));
+        Vector2d offset = LogoTrailOffset(i);
+        Engine()->SetWorldMatrix(
+            Translation(-logoTrailPicture->GetWidth() / 2.0, -logoTrailPicture->GetHeight() / 2.0) *
+            Scaling(1 - i / 200.0) * placement * Translation(offset.x, offset.y));
+        Engine()->DrawBitmap(logoTrailPicture.get());
+    }
+}
+
+// The copies as PaintLogoTrail places them, before the logo's turn: each offset is turned
+// back, so that turning the stack puts it where it was.
+void MainMenu::PaintLogoTrailStack(double angle) const {
+    GameEngine* engine = Engine();
+    engine->ClearBackground(kTrailStackClearColour);
+    engine->SetViewMatrix(Scaling(kLogoScale) *
+                          Translation(logoTrailStack->GetWidth() / 2.0, logoTrailStack->GetHeight() / 2.0));
+    Matrix2x3 turnBack = Rotation(-angle);
+    for (int i = 0; i < kLogoTrailCopies; ++i) {
+        logoTrailPicture->SetOpacity(LogoTrailOpacity(i));
+        Vector2d offset = turnBack.TransformPoint(LogoTrailOffset(i));
+        engine->SetWorldMatrix(
+            Translation(-logoTrailPicture->GetWidth() / 2.0, -logoTrailPicture->GetHeight() / 2.0) *
+            Scaling(1 - i / 200.0) * Translation(offset.x, offset.y));
+        engine->DrawBitmap(logoTrailPicture.get());
+    }
 }
 
 void MainMenu::PaintScanlines(int width, int height) const {
@@ -260,10 +317,14 @@ void MainMenu::PaintNoise(int width, int height) const {
     }
 }
 
-void MainMenu::PaintSceneDoubled() const {
-    halfCapture->CopyFromScreen();
+void MainMenu::PaintSceneDoubled(bool drawnIntoScene) const {
+    // Without a bitmap to draw into, the scene went into the screen's top-left quarter.
+    if (drawnIntoScene)
+        Engine()->SetDrawingTarget(nullptr);
+    else
+        halfScene->CopyFromScreen();
     Engine()->SetWorldMatrix(Scaling(2));
-    Engine()->DrawBitmap(halfCapture.get());
+    Engine()->DrawBitmap(halfScene.get());
 }
 
 void MainMenu::PaintEntries(int width, int height) const {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/AbstractGame.h"
+#include "engine/Matrix2x3.h"
 #include "engine/String.h"
+#include "engine/Vector2d.h"
 
 class Bitmap;
 
@@ -21,7 +23,7 @@ public:
 
     /// Advances the animation and moves the selection; draws nothing. `step` in seconds.
     void Tick(double step);
-    /// Draws the scene at half size, doubles it over the target, then the entries.
+    /// Draws the scene at half size into a bitmap, doubles it over the screen, then the entries.
     void Paint();
 
     /// Scale of the 480 x 270 artwork in the half-size scene: 2 at 1920 x 1080.
@@ -54,10 +56,15 @@ private:
     void PaintGlitchBand(int width, int height) const;
     void PaintOpeningFlash(int width, int height) const;
     void PaintVignette(int width, int height) const;
-    void PaintLogo(int width) const;
+    void PaintLogo(int width, bool drawingIntoScene) const;
+    /// Draws one random number: the copy's opacity (0 to 1).
+    static double LogoTrailOpacity(int copy);
+    Vector2d LogoTrailOffset(int copy) const;
+    void PaintLogoTrail(const Matrix2x3& placement) const;
+    void PaintLogoTrailStack(double angle) const;
     void PaintScanlines(int width, int height) const;
     void PaintNoise(int width, int height) const;
-    void PaintSceneDoubled() const;
+    void PaintSceneDoubled(bool drawnIntoScene) const;
     void PaintEntries(int width, int height) const;
     void PaintEntry(int entry, double x, double opacity) const;
 
@@ -70,12 +77,13 @@ private:
     std::unique_ptr<Bitmap> palmPicture;
     std::unique_ptr<Bitmap> logoPicture;
     std::unique_ptr<Bitmap> logoTrailPicture;
+    std::unique_ptr<Bitmap> logoTrailStack;  // the trail's copies, upright, drawn into each frame
     std::unique_ptr<Bitmap> noisePicture;
     std::unique_ptr<Bitmap> vignettePicture;
     std::unique_ptr<Bitmap> creditsPicture;
     std::unique_ptr<Bitmap> descriptionPicture;
     std::unique_ptr<Bitmap> entriesPicture;
-    std::unique_ptr<Bitmap> halfCapture;
+    std::unique_ptr<Bitmap> halfScene;  // the scene at half size, drawn into
     double noiseFrame = 0.0;
     std::vector<Rect> citadelCells, cloudsCells;
     std::vector<Rect> entryCells;  // one per entry label, row by row
