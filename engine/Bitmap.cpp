@@ -22,6 +22,16 @@ Bitmap::Bitmap(int width, int height) {
     m_Height = height;
 }
 
+Bitmap::Bitmap(int width, int height, const std::vector<uint32_t>& argbPixels) {
+    GameEngine* engine = GameEngine::GetSingleton();
+    SdlRenderDevice* device = engine->GetRenderDevice();
+    if (device && width > 0 && height > 0 && argbPixels.size() == static_cast<size_t>(width) * height)
+        m_Texture = device->CreatePictureTexture(width, height, argbPixels.data());
+    if (m_Texture == nullptr) engine->FatalError(engine->GetTitle(), String("Image Creation Error"));
+    m_Width = width;
+    m_Height = height;
+}
+
 Bitmap::~Bitmap() {
     SdlRenderDevice* device = GameEngine::GetSingleton()->GetRenderDevice();
     if (device && m_Texture) device->DestroyTexture(m_Texture);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/AbstractGame.h"
@@ -12,7 +13,11 @@ struct SDL_Texture;
 class Bitmap {
 public:
     explicit Bitmap(const String& fileName);
+    /// A blank bitmap, transparent, to copy the screen into or draw into.
     Bitmap(int width, int height);
+    /// A picture the game computed: `argbPixels` holds width * height pixels (0xAARRGGBB, row by
+    /// row); any other count ends the program with "Image Creation Error", as a failed blank one.
+    Bitmap(int width, int height, const std::vector<uint32_t>& argbPixels);
     virtual ~Bitmap();
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;

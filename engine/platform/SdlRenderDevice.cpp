@@ -674,6 +674,19 @@ SDL_Texture* SdlRenderDevice::CreateBlankTexture(int width, int height) {
     return texture;
 }
 
+SDL_Texture* SdlRenderDevice::CreatePictureTexture(int width, int height, const uint32_t* argbPixels) {
+    if (width <= 0 || height <= 0 || argbPixels == nullptr) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(m_Impl->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr) return nullptr;
+    if (SDL_UpdateTexture(texture, nullptr, argbPixels, width * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 void SdlRenderDevice::DestroyTexture(SDL_Texture* texture) {
     if (texture == m_Impl->batchTexture) m_Impl->Flush();
     if (texture && texture == m_Impl->target) SetDrawingTarget(nullptr);

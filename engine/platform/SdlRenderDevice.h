@@ -88,6 +88,9 @@ public:
                                  std::vector<Rect>& cells);
     /// A transparent texture that can also be drawn into (SetDrawingTarget, CopyTargetTo).
     SDL_Texture* CreateBlankTexture(int width, int height);
+    /// A picture texture of the given pixels (0xAARRGGBB, row by row, width * height of them);
+    /// null on failure.
+    SDL_Texture* CreatePictureTexture(int width, int height, const uint32_t* argbPixels);
     void DestroyTexture(SDL_Texture* texture);
     /// Draws the source rectangle of a texture at (x, y) at 1:1 before the transform; only
     /// the part of the source inside the texture is drawn, where it would be. An

@@ -43,6 +43,46 @@ Matrix2x3 Scaling(double sx, double sy) {
 Matrix2x3 Rotation(double angle) {
     return Matrix2x3::CreateRotationMatrix(angle);
 }
+
+// A colour with its alpha laid over another, both with straight (not premultiplied) alpha.
+struct RowColour {
+    double red = 0, green = 0, blue = 0, alpha = 0;
+    void Over(double r, double g, double b, double a) {
+        double covered = a + alpha * (1 - a);
+        if (covered <= 0) return;
+        red = (r * a + red * alpha * (1 - a)) / covered;
+        green = (g * a + green * alpha * (1 - a)) / covered;
+        blue = (b * a + blue * alpha * (1 - a)) / covered;
+        alpha = covered;
+    }
+    uint32_t Argb() const {
+        auto channel = [](double value) {
+            return static_cast<uint32_t>(std::clamp(std::lround(value), 0L, 255L));
+        };
+        return channel(alpha * 255) << 24 | channel(red) << 16 | channel(green) << 8 | channel(blue);
+    }
+};
+
+// The scanlines of the half-size scene, one pixel per row: each row is one colour, so the
+// lines are a picture one pixel wide stretched over the scene. A faint light line every 5 px
+// and a darker one 4 px below it, every fifth pair left out; where they meet, in their order.
+std::vector<uint32_t> ScanlineRows(int rows, int screenHeight) {
+    std::vector<RowColour> colours(static_cast<size_t>(std::max(rows, 0)));
+    auto overRows = [&colours](int top, int bottom, double shade, double alpha) {
+        for (int y = std::max(top, 0); y < std::min(bottom, static_cast<int>(colours.size())); ++y)
+            colours[static_cast<size_t>(y)].Over(shade, shade, shade, alpha);
+    };
+    constexpr int alpha = 5;
+    for (int k = 0; k < screenHeight / 10; ++k) {
+        if (k % 5 == 0) continue;  // both lines of this pair are fully transparent
+        int y = 6 + 5 * k;
+        overRows(y - 6, y - 4, 200, alpha / 255.0);
+        overRows(y - 2, y, 10, 4 * alpha / 255.0);
+    }
+    std::vector<uint32_t> pixels;
+    for (const RowColour& colour : colours) pixels.push_back(colour.Argb());
+    return pixels;
+}
 }  // namespace
 
 MainMenu::MainMenu() {
@@ -67,6 +107,7 @@ MainMenu::MainMenu() {
     descriptionPicture = std::make_unique<Bitmap>(String("Resources/Menu/description.png"));
     entriesPicture = std::make_unique<Bitmap>(String("Resources/Menu/text.png"));
     FindVisibleCells();
+    scanlinesPicture = std::make_unique<Bitmap>(1, height / 2, ScanlineRows(height / 2, height));
     halfScene = std::make_unique<Bitmap>(width / 2, height / 2);
     // The sky's opaque bands cover the whole scene, so it has no transparent pixel.
     halfScene->SetOpaque(true);
@@ -146,7 +187,7 @@ void MainMenu::Paint() {
     PaintOpeningFlash(width, height);
     PaintVignette(width, height);
     PaintLogo(width, intoScene);
-    PaintScanlines(width, height);
+    PaintScanlines(width);
     PaintNoise(width, height);
     PaintSceneDoubled(intoScene);
     PaintEntries(width, height);
@@ -248,8 +289,9 @@ void MainMenu::PaintLogo(int width, bool drawingIntoScene) const {
         engine->SetDrawingTarget(halfScene.get());
         double centreX = logoTrailStack->GetWidth() / 2.0, centreY = logoTrailStack->GetHeight() / 2.0;
         engine->SetViewMatrix(Matrix2x3::CreateIdentityMatrix());
-        engine->SetWorldMatrix(Translation(-centreX, -centreY) * Rotation(angle) *
-                               Translation(20 * sway * kLogoScale + width / 4.0, 10 * bob * kLogoScale + 140));
+        engine->SetWorldMatrix(
+            Translation(-centreX, -centreY) * Rotation(angle) *
+            Translation(20 * sway * kLogoScale + width / 4.0, 10 * bob * kLogoScale + 140));
         engine->DrawBitmap(logoTrailStack.get());
     } else {
         engine->SetViewMatrix(view);
@@ -298,15 +340,12 @@ void MainMenu::PaintLogoTrailStack(double angle) const {
     }
 }
 
-void MainMenu::PaintScanlines(int width, int height) const {
+void MainMenu::PaintScanlines(int width) const {
+    // One stretched picture instead of a hundred and seventy thin fills.
+    Engine()->SetViewMatrix(Matrix2x3::CreateIdentityMatrix());
+    Engine()->SetWorldMatrix(Scaling(width / 2.0, 1));
+    Engine()->DrawBitmap(scanlinesPicture.get());
     MenuDrawing::ResetTransforms();
-    for (int k = 0; k < height / 10; ++k) {
-        if (k % 5 == 0) continue;  // both lines of this pair are fully transparent
-        constexpr int alpha = 5;
-        int y = 6 + 5 * k;
-        MenuDrawing::Fill(0, y - 6, width / 2, y - 4, MenuDrawing::PackRgba(200, 200, 200, alpha));
-        MenuDrawing::Fill(0, y - 2, width / 2, y, MenuDrawing::PackRgba(10, 10, 10, 4 * alpha));
-    }
 }
 
 void MainMenu::PaintNoise(int width, int height) const {

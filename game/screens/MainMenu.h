@@ -62,7 +62,7 @@ private:
     Vector2d LogoTrailOffset(int copy) const;
     void PaintLogoTrail(const Matrix2x3& placement) const;
     void PaintLogoTrailStack(double angle) const;
-    void PaintScanlines(int width, int height) const;
+    void PaintScanlines(int width) const;
     void PaintNoise(int width, int height) const;
     void PaintSceneDoubled(bool drawnIntoScene) const;
     void PaintEntries(int width, int height) const;
@@ -80,6 +80,7 @@ private:
     std::unique_ptr<Bitmap> logoTrailStack;  // the trail's copies, upright, drawn into each frame
     std::unique_ptr<Bitmap> noisePicture;
     std::unique_ptr<Bitmap> vignettePicture;
+    std::unique_ptr<Bitmap> scanlinesPicture;  // one pixel wide, a colour per row of the scene
     std::unique_ptr<Bitmap> creditsPicture;
     std::unique_ptr<Bitmap> descriptionPicture;
     std::unique_ptr<Bitmap> entriesPicture;

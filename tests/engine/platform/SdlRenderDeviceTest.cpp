@@ -302,6 +302,25 @@ TEST_P(SdlRenderDeviceTest, CopyingAnAreaOfATextureTargetKeepsTheRestAndCopiesTr
     device->DestroyTexture(copy);
 }
 
+TEST_P(SdlRenderDeviceTest, APictureFromPixelsDrawsThemBlendedByTheirAlpha) {
+    // Opaque red, half-transparent blue, transparent, opaque green; three times enlarged.
+    const std::vector<uint32_t> pixels{kRedArgb, 0x800000FF, 0x00000000, 0xFF00FF00};
+    SDL_Texture* picture = device->CreatePictureTexture(2, 2, pixels.data());
+    ASSERT_NE(picture, nullptr);
+    device->SetTransform(Matrix2x3::CreateScalingMatrix(3));
+    device->DrawTexture(picture, 0, 0, 0, 0, 2, 2, 1.0, false);
+    device->SetTransform(Matrix2x3());
+    EXPECT_EQ(Pixel(1, 1), kRedArgb);
+    uint32_t halfBlue = Pixel(4, 1);
+    EXPECT_NEAR(RedOf(halfBlue), 127, 2);
+    EXPECT_EQ(BlueOf(halfBlue), 255);
+    EXPECT_EQ(Pixel(1, 4), kWhiteArgb);
+    EXPECT_EQ(Pixel(4, 4), 0xFF00FF00u);
+    EXPECT_EQ(device->CreatePictureTexture(0, 2, pixels.data()), nullptr);
+    EXPECT_EQ(device->CreatePictureTexture(2, 2, nullptr), nullptr);
+    device->DestroyTexture(picture);
+}
+
 TEST_P(SdlRenderDeviceTest, BlankTexturesStartTransparent) {
     SDL_Texture* blank = device->CreateBlankTexture(16, 16);
     ASSERT_NE(blank, nullptr);
