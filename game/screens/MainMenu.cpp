@@ -107,6 +107,8 @@ MainMenu::MainMenu() {
     descriptionPicture = std::make_unique<Bitmap>(String("Resources/Menu/description.png"));
     entriesPicture = std::make_unique<Bitmap>(String("Resources/Menu/text.png"));
     FindVisibleCells();
+    skyBands = std::make_unique<Bitmap>(1, SkyBandCount(height));
+    skyBands->SetOpaque(true);  // every band is opaque
     scanlinesPicture = std::make_unique<Bitmap>(1, height / 2, ScanlineRows(height / 2, height));
     halfScene = std::make_unique<Bitmap>(width / 2, height / 2);
     // The sky's opaque bands cover the whole scene, so it has no transparent pixel.
@@ -179,7 +181,7 @@ void MainMenu::Paint() {
     MenuDrawing::ResetTransforms();
     // The scene is drawn at half size into its own bitmap, then doubled over the screen.
     bool intoScene = Engine()->SetDrawingTarget(halfScene.get());
-    PaintSky(width, height);
+    PaintSky(width, height, intoScene);
     PaintCitadelAndClouds(width);
     PaintPalms(width, height);
     PaintCaptions(width, height);
@@ -193,13 +195,33 @@ void MainMenu::Paint() {
     PaintEntries(width, height);
 }
 
-void MainMenu::PaintSky(int width, int height) const {
-    int bandHeight = height / 2 / kSkyBands + 1;
-    // Only the bands inside the half-size scene reach the screen.
-    for (int i = 0; i < kSkyBands && i * bandHeight < height / 2; ++i) {
+int MainMenu::SkyBandCount(int height) {
+    int bandHeight = SkyBandHeight(height);
+    return std::min(kSkyBands, (height / 2 + bandHeight - 1) / bandHeight);
+}
+
+int MainMenu::SkyBandHeight(int height) {
+    return height / 2 / kSkyBands + 1;
+}
+
+void MainMenu::PaintSky(int width, int height, bool drawingIntoScene) const {
+    // The bands go into a picture one pixel wide, which is stretched over the scene: one
+    // opaque copy instead of fifty-four blended fills.
+    bool banded = drawingIntoScene && Engine()->SetDrawingTarget(skyBands.get());
+    PaintSkyBands(banded ? 1 : width / 2, banded ? 1 : SkyBandHeight(height), SkyBandCount(height));
+    if (!banded) return;
+    Engine()->SetDrawingTarget(halfScene.get());
+    Engine()->SetWorldMatrix(Scaling(width / 2.0, SkyBandHeight(height)));
+    Engine()->DrawBitmap(skyBands.get());
+    Engine()->SetWorldMatrix(Matrix2x3::CreateIdentityMatrix());
+}
+
+// Only the bands inside the half-size scene reach the screen.
+void MainMenu::PaintSkyBands(int bandWidth, int bandHeight, int bandCount) const {
+    for (int i = 0; i < bandCount; ++i) {
         double shade = i / double(kSkyBands) * 200;
         int red = static_cast<int>(std::fabs(std::sin((i / 100.0 + time) * 1.1)) * shade);
-        MenuDrawing::Fill(0, i * bandHeight, width / 2, (i + 1) * bandHeight,
+        MenuDrawing::Fill(0, i * bandHeight, bandWidth, (i + 1) * bandHeight,
                           MenuDrawing::PackRgba(red, int(shade * 0.2), int(shade * 0.5), 255));
     }
 }

@@ -49,7 +49,11 @@ private:
     void AdvanceAnimation(double step);
     void MoveSelection();
 
-    void PaintSky(int width, int height) const;
+    /// The sky's bands that reach the half-size scene, and the height of each in pixels.
+    static int SkyBandCount(int height);
+    static int SkyBandHeight(int height);
+    void PaintSky(int width, int height, bool drawingIntoScene) const;
+    void PaintSkyBands(int bandWidth, int bandHeight, int bandCount) const;
     void PaintCitadelAndClouds(int width) const;
     void PaintPalms(int width, int height) const;
     void PaintCaptions(int width, int height) const;
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<Bitmap> logoTrailStack;  // the trail's copies, upright, drawn into each frame
     std::unique_ptr<Bitmap> noisePicture;
     std::unique_ptr<Bitmap> vignettePicture;
+    std::unique_ptr<Bitmap> skyBands;          // one pixel per band, drawn into each frame
     std::unique_ptr<Bitmap> scanlinesPicture;  // one pixel wide, a colour per row of the scene
     std::unique_ptr<Bitmap> creditsPicture;
     std::unique_ptr<Bitmap> descriptionPicture;
