@@ -289,7 +289,10 @@ void SdlRenderDevice::Impl::UseScaleMode(SDL_Texture* texture, bool linear) {
 
 void SdlRenderDevice::Impl::TileCounts(double width, double height, int& columns, int& rows) const {
     columns = rows = 1;
-    if (!software) return;
+    // Upright copies go to the software renderer's rectangle copy, not its triangles: cut, they
+    // would land on whole source pixels each and a picture a pixel wide would be lost.
+    bool upright = transform.m12 == 0.0 && transform.m21 == 0.0 && transform.m11 > 0.0 && transform.m22 > 0.0;
+    if (!software || upright) return;
     double acrossX = std::abs(width * transform.m11) + std::abs(width * transform.m12);
     double acrossY = std::abs(height * transform.m21) + std::abs(height * transform.m22);
     if (!std::isfinite(acrossX) || !std::isfinite(acrossY)) return;

@@ -261,6 +261,43 @@ TEST_P(SdlRenderDeviceTest, DrawingIntoATextureLeavesTheBackBufferAlone) {
     device->DestroyTexture(canvas);
 }
 
+TEST_P(SdlRenderDeviceTest, ATextureDrawnIntoThenDoubledOpaqueCoversTheScreen) {
+    SDL_Texture* canvas = device->CreateBlankTexture(160, 120);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(device->SetDrawingTarget(canvas));
+    device->SetColor(kOpaqueBlue);
+    device->FillRect(0, 0, 160, 120);
+    device->SetColor(kOpaqueRed);
+    device->FillRect(80, 60, 160, 120);
+    ASSERT_TRUE(device->SetDrawingTarget(nullptr));
+    device->SetTransform(Matrix2x3::CreateScalingMatrix(2));
+    device->DrawTexture(canvas, 0, 0, 0, 0, 160, 120, 1.0, false, true);
+    device->SetTransform(Matrix2x3());
+    for (auto [x, y] : {std::pair{5, 5}, std::pair{150, 100}, std::pair{300, 20}, std::pair{20, 230}})
+        EXPECT_EQ(Pixel(x, y), kBlueArgb) << x << ", " << y;
+    EXPECT_EQ(Pixel(170, 130), kRedArgb);
+    EXPECT_EQ(Pixel(315, 235), kRedArgb);
+    device->DestroyTexture(canvas);
+}
+
+TEST_P(SdlRenderDeviceTest, APictureAPixelWideStretchedOverTheScreenKeepsItsRows) {
+    // Red on the top half, blue below, stretched 320 times across and 30 times down.
+    std::vector<uint32_t> rows{kRedArgb,  kRedArgb,  kRedArgb,  kRedArgb,
+                               kBlueArgb, kBlueArgb, kBlueArgb, kBlueArgb};
+    SDL_Texture* picture = device->CreatePictureTexture(1, 8, rows.data());
+    ASSERT_NE(picture, nullptr);
+    device->SetTransform(Matrix2x3::CreateScalingMatrix(320, 30));
+    device->DrawTexture(picture, 0, 0, 0, 0, 1, 8, 1.0, false);
+    device->SetTransform(Matrix2x3());
+    for (int x : {0, 100, 200, 319}) {
+        EXPECT_EQ(Pixel(x, 5), kRedArgb) << x;
+        EXPECT_EQ(Pixel(x, 115), kRedArgb) << x;
+        EXPECT_EQ(Pixel(x, 125), kBlueArgb) << x;
+        EXPECT_EQ(Pixel(x, 235), kBlueArgb) << x;
+    }
+    device->DestroyTexture(picture);
+}
+
 TEST_P(SdlRenderDeviceTest, APictureCannotBeDrawnIntoAndDrawingStaysWhereItWent) {
     SDL_Texture* picture = LoadPng("picture.png", 8, 8, std::vector<uint32_t>(64, kBlueArgb));
     ASSERT_NE(picture, nullptr);
