@@ -97,9 +97,13 @@ MainMenu::MainMenu() {
     palmPicture = std::make_unique<Bitmap>(String("Resources/Menu/palm.png"));
     logoPicture = std::make_unique<Bitmap>(String("Resources/Menu/logo.png"));
     logoTrailPicture = std::make_unique<Bitmap>(String("Resources/Menu/logo_trail.png"));
-    logoTrailStack = std::make_unique<Bitmap>(
-        static_cast<int>(std::ceil(logoTrailPicture->GetWidth() * kLogoScale)) + 2 * kTrailStackMargin,
-        static_cast<int>(std::ceil(logoTrailPicture->GetHeight() * kLogoScale)) + 2 * kTrailStackMargin);
+    trailStackWidth =
+        static_cast<int>(std::ceil(logoTrailPicture->GetWidth() * kLogoScale)) + 2 * kTrailStackMargin;
+    trailStackHeight =
+        static_cast<int>(std::ceil(logoTrailPicture->GetHeight() * kLogoScale)) + 2 * kTrailStackMargin;
+    // The trail's stack, and the sky's bands one pixel each in the column to its right.
+    frameSheet =
+        std::make_unique<Bitmap>(trailStackWidth + 1, std::max(trailStackHeight, SkyBandCount(height)));
     noisePicture = std::make_unique<Bitmap>(String("Resources/UI/noise.png"));
     noisePicture->SetOpacity(0.05);
     vignettePicture = std::make_unique<Bitmap>(String("Resources/Menu/vignette.png"));
@@ -107,8 +111,6 @@ MainMenu::MainMenu() {
     descriptionPicture = std::make_unique<Bitmap>(String("Resources/Menu/description.png"));
     entriesPicture = std::make_unique<Bitmap>(String("Resources/Menu/text.png"));
     FindVisibleCells();
-    skyBands = std::make_unique<Bitmap>(1, SkyBandCount(height));
-    skyBands->SetOpaque(true);  // every band is opaque
     scanlinesPicture = std::make_unique<Bitmap>(1, height / 2, ScanlineRows(height / 2, height));
     halfScene = std::make_unique<Bitmap>(width / 2, height / 2);
     // The sky's opaque bands cover the whole scene, so it has no transparent pixel.
@@ -179,8 +181,15 @@ void MainMenu::MoveSelection() {
 void MainMenu::Paint() {
     int width = Engine()->GetWidth(), height = Engine()->GetHeight();
     MenuDrawing::ResetTransforms();
-    // The scene is drawn at half size into its own bitmap, then doubled over the screen.
-    bool intoScene = Engine()->SetDrawingTarget(halfScene.get());
+    DrawFrameRandomNumbers();
+    // What changes each frame besides the scene is drawn first, into one sheet; then the scene
+    // at half size into its own bitmap, which is doubled over the screen. Every switch of
+    // bitmap costs the GL rasteriser a wait, so there are as few as can be.
+    GameEngine* engine = Engine();
+    bool intoSheet = engine->SetDrawingTarget(frameSheet.get());
+    if (intoSheet) PaintFrameSheet(height);
+    bool intoScene = intoSheet && engine->SetDrawingTarget(halfScene.get());
+    if (!intoScene) engine->SetDrawingTarget(nullptr);
     PaintSky(width, height, intoScene);
     PaintCitadelAndClouds(width);
     PaintPalms(width, height);
@@ -204,24 +213,41 @@ int MainMenu::SkyBandHeight(int height) {
     return height / 2 / kSkyBands + 1;
 }
 
-void MainMenu::PaintSky(int width, int height, bool drawingIntoScene) const {
-    // The bands go into a picture one pixel wide, which is stretched over the scene: one
-    // opaque copy instead of fifty-four blended fills.
-    bool banded = drawingIntoScene && Engine()->SetDrawingTarget(skyBands.get());
-    PaintSkyBands(banded ? 1 : width / 2, banded ? 1 : SkyBandHeight(height), SkyBandCount(height));
-    if (!banded) return;
-    Engine()->SetDrawingTarget(halfScene.get());
+void MainMenu::PaintSky(int width, int height, bool fromSheet) const {
+    if (!fromSheet) {
+        PaintSkyBands(0, width / 2, SkyBandHeight(height), SkyBandCount(height));
+        return;
+    }
+    // The sheet's column of bands stretched over the scene: one opaque copy instead of
+    // fifty-four blended fills.
     Engine()->SetWorldMatrix(Scaling(width / 2.0, SkyBandHeight(height)));
-    Engine()->DrawBitmap(skyBands.get());
+    frameSheet->SetOpaque(true);  // every band is opaque
+    Engine()->DrawBitmap(frameSheet.get(), 0.0, 0.0, trailStackWidth, 0, trailStackWidth + 1,
+                         SkyBandCount(height));
+    frameSheet->SetOpaque(false);
     Engine()->SetWorldMatrix(Matrix2x3::CreateIdentityMatrix());
 }
 
+void MainMenu::DrawFrameRandomNumbers() {
+    static_assert(std::tuple_size_v<decltype(glitchShifts)> == kGlitchRows);
+    static_assert(std::tuple_size_v<decltype(trailOpacities)> == kLogoTrailCopies);
+    for (double& shift : glitchShifts) shift = GameEngine::Random() % 70 + 100;
+    for (int i = 0; i < kLogoTrailCopies; ++i) trailOpacities[size_t(i)] = LogoTrailOpacity(i);
+}
+
+void MainMenu::PaintFrameSheet(int height) const {
+    Engine()->ClearBackground(kTrailStackClearColour);
+    PaintSkyBands(trailStackWidth, 1, 1, SkyBandCount(height));
+    PaintLogoTrailStack(LogoAngle());
+    MenuDrawing::ResetTransforms();
+}
+
 // Only the bands inside the half-size scene reach the screen.
-void MainMenu::PaintSkyBands(int bandWidth, int bandHeight, int bandCount) const {
+void MainMenu::PaintSkyBands(int left, int bandWidth, int bandHeight, int bandCount) const {
     for (int i = 0; i < bandCount; ++i) {
         double shade = i / double(kSkyBands) * 200;
         int red = static_cast<int>(std::fabs(std::sin((i / 100.0 + time) * 1.1)) * shade);
-        MenuDrawing::Fill(0, i * bandHeight, bandWidth, (i + 1) * bandHeight,
+        MenuDrawing::Fill(left, i * bandHeight, left + bandWidth, (i + 1) * bandHeight,
                           MenuDrawing::PackRgba(red, int(shade * 0.2), int(shade * 0.5), 255));
     }
 }
@@ -278,8 +304,8 @@ void MainMenu::PaintGlitchBand(int width, int height) const {
         MenuDrawing::Fill(0, top, sceneWidth, top + 68, MenuDrawing::PackRgba(5, 0, 0, 255));
     }
     for (int i = 0; i < kGlitchRows; ++i) {
-        // Every row draws its shift, seen or not, so the shared generator keeps its pace.
-        double shift = (GameEngine::Random() % 70 + 100) * std::pow(i / 70.0, 2);
+        // Every row has its shift drawn, seen or not, so the shared generator keeps its pace.
+        double shift = glitchShifts[size_t(i)] * std::pow(i / 70.0, 2);
         int rowTop = top + 2 * i;
         // Rows above or below the captured scene have nothing to show.
         if (!inScene || rowTop < 0 || rowTop >= sceneHeight) continue;
@@ -296,25 +322,26 @@ void MainMenu::PaintVignette(int width, int height) const {
     MenuDrawing::PaintStretched(vignettePicture.get(), width * 0.5, height * 0.5);
 }
 
-void MainMenu::PaintLogo(int width, bool drawingIntoScene) const {
+double MainMenu::LogoAngle() const {
+    return 0.125 * std::sin(4 * time);
+}
+
+void MainMenu::PaintLogo(int width, bool fromSheet) const {
     GameEngine* engine = Engine();
     double sway = std::sin(4 * time), bob = std::cos(4 * time);
-    double angle = 0.125 * sway;
+    double angle = LogoAngle();
     Matrix2x3 placement = Rotation(angle) * Translation(20 * sway, 10 * bob);
     Matrix2x3 view = Scaling(kLogoScale) * Translation(width / 4.0, 140);
     // Every copy of the trail turns with the logo: they are stacked upright in a bitmap, and the
     // stack is turned once (a turned picture costs the software renderer far more than an
     // upright one).
-    bool stacked = drawingIntoScene && engine->SetDrawingTarget(logoTrailStack.get());
-    if (stacked) {
-        PaintLogoTrailStack(angle);
-        engine->SetDrawingTarget(halfScene.get());
-        double centreX = logoTrailStack->GetWidth() / 2.0, centreY = logoTrailStack->GetHeight() / 2.0;
+    if (fromSheet) {
+        double centreX = trailStackWidth / 2.0, centreY = trailStackHeight / 2.0;
         engine->SetViewMatrix(Matrix2x3::CreateIdentityMatrix());
         engine->SetWorldMatrix(
             Translation(-centreX, -centreY) * Rotation(angle) *
             Translation(20 * sway * kLogoScale + width / 4.0, 10 * bob * kLogoScale + 140));
-        engine->DrawBitmap(logoTrailStack.get());
+        engine->DrawBitmap(frameSheet.get(), 0.0, 0.0, 0, 0, trailStackWidth, trailStackHeight);
     } else {
         engine->SetViewMatrix(view);
         PaintLogoTrail(placement);
@@ -326,6 +353,7 @@ void MainMenu::PaintLogo(int width, bool drawingIntoScene) const {
 }
 
 double MainMenu::LogoTrailOpacity(int copy) {
+    // Drawn once per copy and frame, after the glitch band's shifts.
     return (GameEngine::Random() % 50 + 50) / 100.0 * (kLogoTrailCopies - copy) / double(kLogoTrailCopies);
 }
 
@@ -335,7 +363,7 @@ Vector2d MainMenu::LogoTrailOffset(int copy) const {
 
 void MainMenu::PaintLogoTrail(const Matrix2x3& placement) const {
     for (int i = 0; i < kLogoTrailCopies; ++i) {
-        logoTrailPicture->SetOpacity(LogoTrailOpacity(i));
+        logoTrailPicture->SetOpacity(trailOpacities[size_t(i)]);
         Vector2d offset = LogoTrailOffset(i);
         Engine()->SetWorldMatrix(
             Translation(-logoTrailPicture->GetWidth() / 2.0, -logoTrailPicture->GetHeight() / 2.0) *
@@ -348,12 +376,10 @@ void MainMenu::PaintLogoTrail(const Matrix2x3& placement) const {
 // back, so that turning the stack puts it where it was.
 void MainMenu::PaintLogoTrailStack(double angle) const {
     GameEngine* engine = Engine();
-    engine->ClearBackground(kTrailStackClearColour);
-    engine->SetViewMatrix(Scaling(kLogoScale) *
-                          Translation(logoTrailStack->GetWidth() / 2.0, logoTrailStack->GetHeight() / 2.0));
+    engine->SetViewMatrix(Scaling(kLogoScale) * Translation(trailStackWidth / 2.0, trailStackHeight / 2.0));
     Matrix2x3 turnBack = Rotation(-angle);
     for (int i = 0; i < kLogoTrailCopies; ++i) {
-        logoTrailPicture->SetOpacity(LogoTrailOpacity(i));
+        logoTrailPicture->SetOpacity(trailOpacities[size_t(i)]);
         Vector2d offset = turnBack.TransformPoint(LogoTrailOffset(i));
         engine->SetWorldMatrix(
             Translation(-logoTrailPicture->GetWidth() / 2.0, -logoTrailPicture->GetHeight() / 2.0) *

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,15 +53,19 @@ private:
     /// The sky's bands that reach the half-size scene, and the height of each in pixels.
     static int SkyBandCount(int height);
     static int SkyBandHeight(int height);
-    void PaintSky(int width, int height, bool drawingIntoScene) const;
-    void PaintSkyBands(int bandWidth, int bandHeight, int bandCount) const;
+    /// Draws the frame's 45 random numbers, in the order the glitch band and the trail use them.
+    void DrawFrameRandomNumbers();
+    void PaintFrameSheet(int height) const;
+    void PaintSky(int width, int height, bool fromSheet) const;
+    void PaintSkyBands(int left, int bandWidth, int bandHeight, int bandCount) const;
     void PaintCitadelAndClouds(int width) const;
     void PaintPalms(int width, int height) const;
     void PaintCaptions(int width, int height) const;
     void PaintGlitchBand(int width, int height) const;
     void PaintOpeningFlash(int width, int height) const;
     void PaintVignette(int width, int height) const;
-    void PaintLogo(int width, bool drawingIntoScene) const;
+    double LogoAngle() const;
+    void PaintLogo(int width, bool fromSheet) const;
     /// Draws one random number: the copy's opacity (0 to 1).
     static double LogoTrailOpacity(int copy);
     Vector2d LogoTrailOffset(int copy) const;
@@ -81,16 +86,20 @@ private:
     std::unique_ptr<Bitmap> palmPicture;
     std::unique_ptr<Bitmap> logoPicture;
     std::unique_ptr<Bitmap> logoTrailPicture;
-    std::unique_ptr<Bitmap> logoTrailStack;  // the trail's copies, upright, drawn into each frame
+    // Drawn into at the start of each frame: the trail's copies, upright, in its left part, and
+    // one pixel per sky band in its last column.
+    std::unique_ptr<Bitmap> frameSheet;
+    int trailStackWidth = 0, trailStackHeight = 0;
     std::unique_ptr<Bitmap> noisePicture;
     std::unique_ptr<Bitmap> vignettePicture;
-    std::unique_ptr<Bitmap> skyBands;          // one pixel per band, drawn into each frame
     std::unique_ptr<Bitmap> scanlinesPicture;  // one pixel wide, a colour per row of the scene
     std::unique_ptr<Bitmap> creditsPicture;
     std::unique_ptr<Bitmap> descriptionPicture;
     std::unique_ptr<Bitmap> entriesPicture;
     std::unique_ptr<Bitmap> halfScene;  // the scene at half size, drawn into
     double noiseFrame = 0.0;
+    std::array<double, 35> glitchShifts{};    // pixels, one per row of the glitch band
+    std::array<double, 10> trailOpacities{};  // one per copy of the logo's trail
     std::vector<Rect> citadelCells, cloudsCells;
     std::vector<Rect> entryCells;  // one per entry label, row by row
     int entryColumns = 2;
