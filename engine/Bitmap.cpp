@@ -9,13 +9,24 @@ Bitmap::Bitmap(const String& fileName) : m_FileName(fileName) {
     GameEngine* engine = GameEngine::GetSingleton();
     SdlRenderDevice* device = engine->GetRenderDevice();
     if (device) m_Texture = device->LoadTexture(fileName.ToUtf8(), m_Width, m_Height);
-    if (m_Texture == nullptr) engine->FatalError(engine->GetTitle(), String("IMAGE LOADING ERROR File ") + fileName);
+    if (m_Texture == nullptr)
+        engine->FatalError(engine->GetTitle(), String("IMAGE LOADING ERROR File ") + fileName);
 }
 
 Bitmap::Bitmap(int width, int height) {
     GameEngine* engine = GameEngine::GetSingleton();
     SdlRenderDevice* device = engine->GetRenderDevice();
     if (device && width > 0 && height > 0) m_Texture = device->CreateBlankTexture(width, height);
+    if (m_Texture == nullptr) engine->FatalError(engine->GetTitle(), String("Image Creation Error"));
+    m_Width = width;
+    m_Height = height;
+}
+
+Bitmap::Bitmap(int width, int height, const std::vector<uint32_t>& argbPixels) {
+    GameEngine* engine = GameEngine::GetSingleton();
+    SdlRenderDevice* device = engine->GetRenderDevice();
+    if (device && width > 0 && height > 0 && argbPixels.size() == static_cast<size_t>(width) * height)
+        m_Texture = device->CreatePictureTexture(width, height, argbPixels.data());
     if (m_Texture == nullptr) engine->FatalError(engine->GetTitle(), String("Image Creation Error"));
     m_Width = width;
     m_Height = height;
@@ -41,12 +52,24 @@ std::vector<Rect> Bitmap::VisibleCells(int cellWidth, int cellHeight) const {
     return cells;
 }
 
-int Bitmap::GetWidth() const { return m_Width; }
-int Bitmap::GetHeight() const { return m_Height; }
-double Bitmap::GetOpacity() const { return m_Opacity; }
-void Bitmap::SetOpacity(double opacity) { m_Opacity = opacity; }
+int Bitmap::GetWidth() const {
+    return m_Width;
+}
+int Bitmap::GetHeight() const {
+    return m_Height;
+}
+double Bitmap::GetOpacity() const {
+    return m_Opacity;
+}
+void Bitmap::SetOpacity(double opacity) {
+    m_Opacity = opacity;
+}
 
 void Bitmap::CopyFromScreen() {
+    CopyFromScreen(Rect{0, 0, m_Width, m_Height});
+}
+
+void Bitmap::CopyFromScreen(Rect area) {
     SdlRenderDevice* device = GameEngine::GetSingleton()->GetRenderDevice();
-    if (device) device->CopyBackBufferTo(m_Texture, m_Width, m_Height);
+    if (device) device->CopyTargetTo(m_Texture, area);
 }

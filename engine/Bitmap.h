@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/AbstractGame.h"
@@ -12,7 +13,11 @@ struct SDL_Texture;
 class Bitmap {
 public:
     explicit Bitmap(const String& fileName);
+    /// A blank bitmap, transparent, to copy the screen into or draw into.
     Bitmap(int width, int height);
+    /// A picture the game computed: `argbPixels` holds width * height pixels (0xAARRGGBB, row by
+    /// row); any other count ends the program with "Image Creation Error", as a failed blank one.
+    Bitmap(int width, int height, const std::vector<uint32_t>& argbPixels);
     virtual ~Bitmap();
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
@@ -21,8 +26,12 @@ public:
     int GetHeight() const;
     double GetOpacity() const;
     void SetOpacity(double opacity);
-    /// Copies what has been drawn so far this frame, (0, 0, width, height), into the bitmap.
+    /// Copies what has been drawn so far this frame, (0, 0, width, height) of the drawing
+    /// target (the back buffer unless GameEngine::SetDrawingTarget chose a bitmap), into the bitmap.
     void CopyFromScreen();
+    /// Copies only `area` of the drawing target, to the same place in the bitmap; the rest of
+    /// the bitmap keeps what it held.
+    void CopyFromScreen(Rect area);
     /// Marks a bitmap whose pixels are all fully opaque (a capture of an opaque scene): drawn
     /// at opacity 1 it then replaces what is under it, the same pixels for less work.
     void SetOpaque(bool opaque) { m_Opaque = opaque; }

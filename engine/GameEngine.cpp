@@ -474,6 +474,11 @@ void GameEngine::UpdateDeviceTransform() {
 
 void GameEngine::SetBitmapInterpolationMode(BitmapInterpolationMode mode) { m_InterpolationMode = mode; }
 
+bool GameEngine::SetDrawingTarget(Bitmap* bitmap) {
+    if (!m_PaintingAllowed || !m_Device) return false;
+    return m_Device->SetDrawingTarget(bitmap ? bitmap->GetTexture() : nullptr);
+}
+
 void GameEngine::ClearBackground(uint32_t packedColor) {
     if (m_Device) m_Device->Clear(packedColor);
 }

@@ -110,7 +110,12 @@ public:
     Matrix2x3 GetViewMatrix() const { return m_ViewMatrix; }
     void SetBitmapInterpolationMode(BitmapInterpolationMode mode);
     BitmapInterpolationMode GetBitmapInterpolationMode() const { return m_InterpolationMode; }
-    /// Fills the whole back buffer, whatever the transform.
+    /// Sends the drawing that follows into `bitmap` (one made blank, with a size), or back into
+    /// the back buffer with null, until the next call or the end of the paint. False, drawing
+    /// still going where it went, outside the paint or for a bitmap made from a file.
+    bool SetDrawingTarget(Bitmap* bitmap);
+    /// Fills the whole drawing target (the back buffer unless a bitmap was chosen), whatever
+    /// the transform.
     void ClearBackground(uint32_t packedColor);
     void SetTextAntialiasMode(bool antialiased);
     /// A warning box owned by the window, captioned with the window title.

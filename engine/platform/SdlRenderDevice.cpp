@@ -125,6 +125,8 @@ Rect ShrinkToVisible(const SDL_Surface* argb, Rect area) {
 struct SdlRenderDevice::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* backBuffer = nullptr;
+    // Where drawing goes: the back buffer or a blank texture the game draws into.
+    SDL_Texture* target = nullptr;
     int width = 0, height = 0;
     bool software = false;
     Matrix2x3 transform;
@@ -146,6 +148,7 @@ struct SdlRenderDevice::Impl {
 
     ~Impl();
     void TargetBackBuffer();
+    void TargetCurrent();
     bool TargetTexture(SDL_Texture* texture);
     SDL_FPoint ToScreen(const Vector2d& local) const;
     int AddVertex(const Vector2d& local);
@@ -176,6 +179,11 @@ SdlRenderDevice::Impl::~Impl() {
 void SdlRenderDevice::Impl::TargetBackBuffer() {
     Flush();
     if (SDL_GetRenderTarget(renderer) != backBuffer) SDL_SetRenderTarget(renderer, backBuffer);
+}
+
+void SdlRenderDevice::Impl::TargetCurrent() {
+    Flush();
+    if (SDL_GetRenderTarget(renderer) != target) SDL_SetRenderTarget(renderer, target);
 }
 
 bool SdlRenderDevice::Impl::TargetTexture(SDL_Texture* texture) {
@@ -281,7 +289,10 @@ void SdlRenderDevice::Impl::UseScaleMode(SDL_Texture* texture, bool linear) {
 
 void SdlRenderDevice::Impl::TileCounts(double width, double height, int& columns, int& rows) const {
     columns = rows = 1;
-    if (!software) return;
+    // Upright copies go to the software renderer's rectangle copy, not its triangles: cut, they
+    // would land on whole source pixels each and a picture a pixel wide would be lost.
+    bool upright = transform.m12 == 0.0 && transform.m21 == 0.0 && transform.m11 > 0.0 && transform.m22 > 0.0;
+    if (!software || upright) return;
     double acrossX = std::abs(width * transform.m11) + std::abs(width * transform.m12);
     double acrossY = std::abs(height * transform.m21) + std::abs(height * transform.m22);
     if (!std::isfinite(acrossX) || !std::isfinite(acrossY)) return;
@@ -365,6 +376,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, int
     if (vsync) impl->pacer = std::make_unique<FramePacer>(DisplayRefreshRate(window));
     impl->ttf->SetRenderer(impl->renderer);
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    impl->target = impl->backBuffer;
     impl->TargetBackBuffer();
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl)));
 }
@@ -374,6 +386,7 @@ SdlRenderDevice::SdlRenderDevice(std::unique_ptr<Impl> impl) : m_Impl(std::move(
 SdlRenderDevice::~SdlRenderDevice() = default;
 
 void SdlRenderDevice::BeginFrame() {
+    m_Impl->target = m_Impl->backBuffer;
     m_Impl->TargetBackBuffer();
     m_Impl->transform = Matrix2x3();
     Clear(0xFFFFFFFF);
@@ -386,7 +399,7 @@ bool SdlRenderDevice::EndFrame() {
     int outputWidth = 0, outputHeight = 0;
     if (SDL_SetRenderTarget(d.renderer, nullptr) != 0) return false;
     if (SDL_GetRendererOutputSize(d.renderer, &outputWidth, &outputHeight) != 0) {
-        d.TargetBackBuffer();
+        d.TargetCurrent();
         return false;
     }
     bool presented = true;
@@ -403,6 +416,7 @@ bool SdlRenderDevice::EndFrame() {
     }
     SDL_RenderPresent(d.renderer);
     if (d.pacer) SleepSeconds(d.pacer->SecondsToWait(SteadySeconds()));
+    d.target = d.backBuffer;
     d.TargetBackBuffer();
     return presented;
 }
@@ -659,12 +673,26 @@ SDL_Texture* SdlRenderDevice::CreateBlankTexture(int width, int height) {
         SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 0);
         SDL_RenderClear(d.renderer);
     }
-    d.TargetBackBuffer();
+    d.TargetCurrent();
+    return texture;
+}
+
+SDL_Texture* SdlRenderDevice::CreatePictureTexture(int width, int height, const uint32_t* argbPixels) {
+    if (width <= 0 || height <= 0 || argbPixels == nullptr) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(m_Impl->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr) return nullptr;
+    if (SDL_UpdateTexture(texture, nullptr, argbPixels, width * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
 
 void SdlRenderDevice::DestroyTexture(SDL_Texture* texture) {
     if (texture == m_Impl->batchTexture) m_Impl->Flush();
+    if (texture && texture == m_Impl->target) SetDrawingTarget(nullptr);
     if (texture && texture != m_Impl->backBuffer) SDL_DestroyTexture(texture);
 }
 
@@ -691,20 +719,44 @@ void SdlRenderDevice::DrawTexture(SDL_Texture* texture, double x, double y, doub
                        right / textureWidth, bottom / textureHeight, tint, opaquePicture && tint.a == 255);
 }
 
-void SdlRenderDevice::CopyBackBufferTo(SDL_Texture* texture, int width, int height) {
+bool SdlRenderDevice::SetDrawingTarget(SDL_Texture* texture) {
     Impl& d = *m_Impl;
-    int textureWidth = 0, textureHeight = 0;
-    if (texture == nullptr || texture == d.backBuffer) return;  // a texture cannot be copied into itself
+    SDL_Texture* wanted = texture ? texture : d.backBuffer;
+    int access = 0;
+    if (SDL_QueryTexture(wanted, nullptr, &access, nullptr, nullptr) != 0 ||
+        access != SDL_TEXTUREACCESS_TARGET)
+        return false;
+    SDL_Texture* previous = d.target;
+    d.target = wanted;
+    d.TargetCurrent();
+    if (SDL_GetRenderTarget(d.renderer) == wanted) return true;
+    d.target = previous;
+    d.TargetCurrent();
+    return false;
+}
+
+void SdlRenderDevice::CopyTargetTo(SDL_Texture* texture, Rect area) {
+    Impl& d = *m_Impl;
+    int textureWidth = 0, textureHeight = 0, targetWidth = 0, targetHeight = 0;
+    if (texture == nullptr || texture == d.target) return;  // a texture cannot be copied into itself
     if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) return;
-    width = std::min({width, textureWidth, d.width});
-    height = std::min({height, textureHeight, d.height});
-    if (width <= 0 || height <= 0) return;
+    if (SDL_QueryTexture(d.target, nullptr, nullptr, &targetWidth, &targetHeight) != 0) return;
+    int left = std::max(area.left, 0), top = std::max(area.top, 0);
+    int right = std::min({area.right, textureWidth, targetWidth});
+    int bottom = std::min({area.bottom, textureHeight, targetHeight});
+    if (right <= left || bottom <= top) return;
+    SDL_Texture* source = d.target;
+    SDL_BlendMode sourceMode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(source, &sourceMode);
     if (d.TargetTexture(texture)) {
-        SDL_Rect area{0, 0, width, height};
-        d.UseScaleMode(d.backBuffer, false);
-        SDL_RenderCopy(d.renderer, d.backBuffer, &area, &area);
+        SDL_Rect copied{left, top, right - left, bottom - top};
+        // Copied as it is, transparent pixels too: a plain copy, not a blend.
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        d.UseScaleMode(source, false);
+        SDL_RenderCopy(d.renderer, source, &copied, &copied);
+        SDL_SetTextureBlendMode(source, sourceMode);
     }
-    d.TargetBackBuffer();
+    d.TargetCurrent();
 }
 
 bool SdlRenderDevice::ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& out) {
@@ -714,7 +766,9 @@ bool SdlRenderDevice::ReadPixels(int x, int y, int width, int height, std::vecto
     d.TargetBackBuffer();
     out.assign(static_cast<size_t>(width) * height, 0);
     SDL_Rect area{x, y, width, height};
-    return SDL_RenderReadPixels(d.renderer, &area, SDL_PIXELFORMAT_ARGB8888, out.data(), width * 4) == 0;
+    bool read = SDL_RenderReadPixels(d.renderer, &area, SDL_PIXELFORMAT_ARGB8888, out.data(), width * 4) == 0;
+    d.TargetCurrent();
+    return read;
 }
 
 bool SdlRenderDevice::ReadWindowPixels(int x, int y, int width, int height, std::vector<uint32_t>& out) {
@@ -728,7 +782,7 @@ bool SdlRenderDevice::ReadWindowPixels(int x, int y, int width, int height, std:
         SDL_Rect area{x, y, width, height};
         read = SDL_RenderReadPixels(d.renderer, &area, SDL_PIXELFORMAT_ARGB8888, out.data(), width * 4) == 0;
     }
-    d.TargetBackBuffer();
+    d.TargetCurrent();
     return read;
 }
 

@@ -86,8 +86,11 @@ public:
     /// Decodes the file: for set-up, not for every frame.
     static bool FindVisibleCells(const std::string& path, int cellWidth, int cellHeight,
                                  std::vector<Rect>& cells);
-    /// A transparent texture that can also be drawn into (for CopyFromScreen).
+    /// A transparent texture that can also be drawn into (SetDrawingTarget, CopyTargetTo).
     SDL_Texture* CreateBlankTexture(int width, int height);
+    /// A picture texture of the given pixels (0xAARRGGBB, row by row, width * height of them);
+    /// null on failure.
+    SDL_Texture* CreatePictureTexture(int width, int height, const uint32_t* argbPixels);
     void DestroyTexture(SDL_Texture* texture);
     /// Draws the source rectangle of a texture at (x, y) at 1:1 before the transform; only
     /// the part of the source inside the texture is drawn, where it would be. An
@@ -96,10 +99,17 @@ public:
     void DrawTexture(SDL_Texture* texture, double x, double y, double sourceLeft, double sourceTop,
                      double sourceRight, double sourceBottom, double opacity, bool linearFiltering,
                      bool opaquePicture = false);
-    /// Copies back-buffer pixels (0, 0, width, height) into the texture at (0, 0).
-    void CopyBackBufferTo(SDL_Texture* texture, int width, int height);
+    /// Sends the drawing that follows into `texture` (made by CreateBlankTexture), or back into
+    /// the back buffer with null, until the next call or the next frame. False, with drawing
+    /// still going where it went, for a texture that cannot be drawn into.
+    bool SetDrawingTarget(SDL_Texture* texture);
+    /// Copies the pixels of `area` of the drawing target, as they are (not blended), into
+    /// the texture at the same place; the part outside either is left out. Nothing when the
+    /// texture is the target itself.
+    void CopyTargetTo(SDL_Texture* texture, Rect area);
 
-    /// Reads back-buffer pixels as packed 0xAARRGGBB, row by row; for tests and screenshots.
+    /// Reads back-buffer pixels as packed 0xAARRGGBB, row by row, whatever the drawing target;
+    /// for tests and screenshots.
     bool ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& out);
     /// Writes the whole back buffer to a PNG file.
     bool SaveScreenshot(const std::string& path);

@@ -16,6 +16,12 @@ constexpr int kSkyBands = 60;
 constexpr int kPalmsPerSide = 5;
 constexpr int kGlitchRows = 35;
 constexpr int kLogoTrailCopies = 10;
+constexpr double kLogoScale = 1.5;
+// Room around the logo's trail stack for the copies' offsets (at most 13.5 px at 1.5x).
+constexpr int kTrailStackMargin = 24;
+// The trail picture's outer glow colour. The stack starts transparent in it, so a faint copy
+// alone keeps its hue: a stack of copies is one picture drawn once, as faint as its copies.
+constexpr uint32_t kTrailStackClearColour = 0x006c3868;
 constexpr int kNoiseFrames = 7;
 constexpr int kNoiseFrameWidth = 128, kNoiseFrameHeight = 100;
 constexpr int kEntryRowHeight = 43;
@@ -37,6 +43,46 @@ Matrix2x3 Scaling(double sx, double sy) {
 Matrix2x3 Rotation(double angle) {
     return Matrix2x3::CreateRotationMatrix(angle);
 }
+
+// A colour with its alpha laid over another, both with straight (not premultiplied) alpha.
+struct RowColour {
+    double red = 0, green = 0, blue = 0, alpha = 0;
+    void Over(double r, double g, double b, double a) {
+        double covered = a + alpha * (1 - a);
+        if (covered <= 0) return;
+        red = (r * a + red * alpha * (1 - a)) / covered;
+        green = (g * a + green * alpha * (1 - a)) / covered;
+        blue = (b * a + blue * alpha * (1 - a)) / covered;
+        alpha = covered;
+    }
+    uint32_t Argb() const {
+        auto channel = [](double value) {
+            return static_cast<uint32_t>(std::clamp(std::lround(value), 0L, 255L));
+        };
+        return channel(alpha * 255) << 24 | channel(red) << 16 | channel(green) << 8 | channel(blue);
+    }
+};
+
+// The scanlines of the half-size scene, one pixel per row: each row is one colour, so the
+// lines are a picture one pixel wide stretched over the scene. A faint light line every 5 px
+// and a darker one 4 px below it, every fifth pair left out; where they meet, in their order.
+std::vector<uint32_t> ScanlineRows(int rows, int screenHeight) {
+    std::vector<RowColour> colours(static_cast<size_t>(std::max(rows, 0)));
+    auto overRows = [&colours](int top, int bottom, double shade, double alpha) {
+        for (int y = std::max(top, 0); y < std::min(bottom, static_cast<int>(colours.size())); ++y)
+            colours[static_cast<size_t>(y)].Over(shade, shade, shade, alpha);
+    };
+    constexpr int alpha = 5;
+    for (int k = 0; k < screenHeight / 10; ++k) {
+        if (k % 5 == 0) continue;  // both lines of this pair are fully transparent
+        int y = 6 + 5 * k;
+        overRows(y - 6, y - 4, 200, alpha / 255.0);
+        overRows(y - 2, y, 10, 4 * alpha / 255.0);
+    }
+    std::vector<uint32_t> pixels;
+    for (const RowColour& colour : colours) pixels.push_back(colour.Argb());
+    return pixels;
+}
 }  // namespace
 
 MainMenu::MainMenu() {
@@ -51,6 +97,13 @@ MainMenu::MainMenu() {
     palmPicture = std::make_unique<Bitmap>(String("Resources/Menu/palm.png"));
     logoPicture = std::make_unique<Bitmap>(String("Resources/Menu/logo.png"));
     logoTrailPicture = std::make_unique<Bitmap>(String("Resources/Menu/logo_trail.png"));
+    trailStackWidth =
+        static_cast<int>(std::ceil(logoTrailPicture->GetWidth() * kLogoScale)) + 2 * kTrailStackMargin;
+    trailStackHeight =
+        static_cast<int>(std::ceil(logoTrailPicture->GetHeight() * kLogoScale)) + 2 * kTrailStackMargin;
+    // The trail's stack, and the sky's bands one pixel each in the column to its right.
+    frameSheet =
+        std::make_unique<Bitmap>(trailStackWidth + 1, std::max(trailStackHeight, SkyBandCount(height)));
     noisePicture = std::make_unique<Bitmap>(String("Resources/UI/noise.png"));
     noisePicture->SetOpacity(0.05);
     vignettePicture = std::make_unique<Bitmap>(String("Resources/Menu/vignette.png"));
@@ -58,9 +111,10 @@ MainMenu::MainMenu() {
     descriptionPicture = std::make_unique<Bitmap>(String("Resources/Menu/description.png"));
     entriesPicture = std::make_unique<Bitmap>(String("Resources/Menu/text.png"));
     FindVisibleCells();
-    halfCapture = std::make_unique<Bitmap>(width / 2, height / 2);
-    // The sky's opaque bands cover the whole scene, so its capture has no transparent pixel.
-    halfCapture->SetOpaque(true);
+    scanlinesPicture = std::make_unique<Bitmap>(1, height / 2, ScanlineRows(height / 2, height));
+    halfScene = std::make_unique<Bitmap>(width / 2, height / 2);
+    // The sky's opaque bands cover the whole scene, so it has no transparent pixel.
+    halfScene->SetOpaque(true);
 }
 
 MainMenu::~MainMenu() = default;
@@ -127,28 +181,73 @@ void MainMenu::MoveSelection() {
 void MainMenu::Paint() {
     int width = Engine()->GetWidth(), height = Engine()->GetHeight();
     MenuDrawing::ResetTransforms();
-    // The scene is drawn only in the top-left quarter: its doubled copy covers the rest.
-    PaintSky(width, height);
+    DrawFrameRandomNumbers();
+    // What changes each frame besides the scene is drawn first, into one sheet; then the scene
+    // at half size into its own bitmap, which is doubled over the screen. Every switch of
+    // bitmap costs the GL rasteriser a wait, so there are as few as can be.
+    GameEngine* engine = Engine();
+    bool intoSheet = engine->SetDrawingTarget(frameSheet.get());
+    if (intoSheet) PaintFrameSheet(height);
+    bool intoScene = intoSheet && engine->SetDrawingTarget(halfScene.get());
+    if (!intoScene) engine->SetDrawingTarget(nullptr);
+    PaintSky(width, height, intoScene);
     PaintCitadelAndClouds(width);
     PaintPalms(width, height);
     PaintCaptions(width, height);
     PaintGlitchBand(width, height);
     PaintOpeningFlash(width, height);
     PaintVignette(width, height);
-    PaintLogo(width);
-    PaintScanlines(width, height);
+    PaintLogo(width, intoScene);
+    PaintScanlines(width);
     PaintNoise(width, height);
-    PaintSceneDoubled();
+    PaintSceneDoubled(intoScene);
     PaintEntries(width, height);
 }
 
-void MainMenu::PaintSky(int width, int height) const {
-    int bandHeight = height / 2 / kSkyBands + 1;
-    // Only the bands inside the half-size scene reach the screen.
-    for (int i = 0; i < kSkyBands && i * bandHeight < height / 2; ++i) {
+int MainMenu::SkyBandCount(int height) {
+    int bandHeight = SkyBandHeight(height);
+    return std::min(kSkyBands, (height / 2 + bandHeight - 1) / bandHeight);
+}
+
+int MainMenu::SkyBandHeight(int height) {
+    return height / 2 / kSkyBands + 1;
+}
+
+void MainMenu::PaintSky(int width, int height, bool fromSheet) const {
+    if (!fromSheet) {
+        PaintSkyBands(0, width / 2, SkyBandHeight(height), SkyBandCount(height));
+        return;
+    }
+    // The sheet's column of bands stretched over the scene: one opaque copy instead of
+    // fifty-four blended fills.
+    Engine()->SetWorldMatrix(Scaling(width / 2.0, SkyBandHeight(height)));
+    frameSheet->SetOpaque(true);  // every band is opaque
+    Engine()->DrawBitmap(frameSheet.get(), 0.0, 0.0, trailStackWidth, 0, trailStackWidth + 1,
+                         SkyBandCount(height));
+    frameSheet->SetOpaque(false);
+    Engine()->SetWorldMatrix(Matrix2x3::CreateIdentityMatrix());
+}
+
+void MainMenu::DrawFrameRandomNumbers() {
+    static_assert(std::tuple_size_v<decltype(glitchShifts)> == kGlitchRows);
+    static_assert(std::tuple_size_v<decltype(trailOpacities)> == kLogoTrailCopies);
+    for (double& shift : glitchShifts) shift = GameEngine::Random() % 70 + 100;
+    for (int i = 0; i < kLogoTrailCopies; ++i) trailOpacities[size_t(i)] = LogoTrailOpacity(i);
+}
+
+void MainMenu::PaintFrameSheet(int height) const {
+    Engine()->ClearBackground(kTrailStackClearColour);
+    PaintSkyBands(trailStackWidth, 1, 1, SkyBandCount(height));
+    PaintLogoTrailStack(LogoAngle());
+    MenuDrawing::ResetTransforms();
+}
+
+// Only the bands inside the half-size scene reach the screen.
+void MainMenu::PaintSkyBands(int left, int bandWidth, int bandHeight, int bandCount) const {
+    for (int i = 0; i < bandCount; ++i) {
         double shade = i / double(kSkyBands) * 200;
         int red = static_cast<int>(std::fabs(std::sin((i / 100.0 + time) * 1.1)) * shade);
-        MenuDrawing::Fill(0, i * bandHeight, width / 2, (i + 1) * bandHeight,
+        MenuDrawing::Fill(left, i * bandHeight, left + bandWidth, (i + 1) * bandHeight,
                           MenuDrawing::PackRgba(red, int(shade * 0.2), int(shade * 0.5), 255));
     }
 }
@@ -200,12 +299,13 @@ void MainMenu::PaintGlitchBand(int width, int height) const {
     // Most of its round the band is below the scene: then nothing needs capturing.
     bool inScene = top < sceneHeight && top + 2 * kGlitchRows > 0;
     if (inScene) {
-        sceneCapture->CopyFromScreen();
+        // Only the band's own rows are ever shown again.
+        sceneCapture->CopyFromScreen(Rect{0, std::max(top, 0), sceneWidth, top + 2 * kGlitchRows});
         MenuDrawing::Fill(0, top, sceneWidth, top + 68, MenuDrawing::PackRgba(5, 0, 0, 255));
     }
     for (int i = 0; i < kGlitchRows; ++i) {
-        // Every row draws its shift, seen or not, so the shared generator keeps its pace.
-        double shift = (GameEngine::Random() % 70 + 100) * std::pow(i / 70.0, 2);
+        // Every row has its shift drawn, seen or not, so the shared generator keeps its pace.
+        double shift = glitchShifts[size_t(i)] * std::pow(i / 70.0, 2);
         int rowTop = top + 2 * i;
         // Rows above or below the captured scene have nothing to show.
         if (!inScene || rowTop < 0 || rowTop >= sceneHeight) continue;
@@ -222,34 +322,78 @@ void MainMenu::PaintVignette(int width, int height) const {
     MenuDrawing::PaintStretched(vignettePicture.get(), width * 0.5, height * 0.5);
 }
 
-void MainMenu::PaintLogo(int width) const {
+double MainMenu::LogoAngle() const {
+    return 0.125 * std::sin(4 * time);
+}
+
+void MainMenu::PaintLogo(int width, bool fromSheet) const {
     GameEngine* engine = Engine();
-    engine->SetViewMatrix(Scaling(1.5) * Translation(width / 4.0, 140));
     double sway = std::sin(4 * time), bob = std::cos(4 * time);
-    Matrix2x3 placement = Rotation(0.125 * sway) * Translation(20 * sway, 10 * bob);
-    for (int i = 0; i < kLogoTrailCopies; ++i) {
-        double opacity = (GameEngine::Random() % 50 + 50) / 100.0 * (10 - i) / 10.0;
-        logoTrailPicture->SetOpacity(opacity);
+    double angle = LogoAngle();
+    Matrix2x3 placement = Rotation(angle) * Translation(20 * sway, 10 * bob);
+    Matrix2x3 view = Scaling(kLogoScale) * Translation(width / 4.0, 140);
+    // Every copy of the trail turns with the logo: they are stacked upright in a bitmap, and the
+    // stack is turned once (a turned picture costs the software renderer far more than an
+    // upright one).
+    if (fromSheet) {
+        double centreX = trailStackWidth / 2.0, centreY = trailStackHeight / 2.0;
+        engine->SetViewMatrix(Matrix2x3::CreateIdentityMatrix());
         engine->SetWorldMatrix(
-            Translation(-logoTrailPicture->GetWidth() / 2.0, -logoTrailPicture->GetHeight() / 2.0) *
-            Scaling(1 - i / 200.0) * placement *
-            Translation(i * std::cos(8 * time), i * std::sin(8 * time) + i / 2));
-        engine->DrawBitmap(logoTrailPicture.get());
+            Translation(-centreX, -centreY) * Rotation(angle) *
+            Translation(20 * sway * kLogoScale + width / 4.0, 10 * bob * kLogoScale + 140));
+        engine->DrawBitmap(frameSheet.get(), 0.0, 0.0, 0, 0, trailStackWidth, trailStackHeight);
+    } else {
+        engine->SetViewMatrix(view);
+        PaintLogoTrail(placement);
     }
+    engine->SetViewMatrix(view);
     engine->SetWorldMatrix(Translation(-logoPicture->GetWidth() / 2.0, -logoPicture->GetHeight() / 2.0) *
                            placement);
     engine->DrawBitmap(logoPicture.get());
 }
 
-void MainMenu::PaintScanlines(int width, int height) const {
-    MenuDrawing::ResetTransforms();
-    for (int k = 0; k < height / 10; ++k) {
-        if (k % 5 == 0) continue;  // both lines of this pair are fully transparent
-        constexpr int alpha = 5;
-        int y = 6 + 5 * k;
-        MenuDrawing::Fill(0, y - 6, width / 2, y - 4, MenuDrawing::PackRgba(200, 200, 200, alpha));
-        MenuDrawing::Fill(0, y - 2, width / 2, y, MenuDrawing::PackRgba(10, 10, 10, 4 * alpha));
+double MainMenu::LogoTrailOpacity(int copy) {
+    // Drawn once per copy and frame, after the glitch band's shifts.
+    return (GameEngine::Random() % 50 + 50) / 100.0 * (kLogoTrailCopies - copy) / double(kLogoTrailCopies);
+}
+
+Vector2d MainMenu::LogoTrailOffset(int copy) const {
+    return {copy * std::cos(8 * time), copy * std::sin(8 * time) + copy / 2};
+}
+
+void MainMenu::PaintLogoTrail(const Matrix2x3& placement) const {
+    for (int i = 0; i < kLogoTrailCopies; ++i) {
+        logoTrailPicture->SetOpacity(trailOpacities[size_t(i)]);
+        Vector2d offset = LogoTrailOffset(i);
+        Engine()->SetWorldMatrix(
+            Translation(-logoTrailPicture->GetWidth() / 2.0, -logoTrailPicture->GetHeight() / 2.0) *
+            Scaling(1 - i / 200.0) * placement * Translation(offset.x, offset.y));
+        Engine()->DrawBitmap(logoTrailPicture.get());
     }
+}
+
+// The copies as PaintLogoTrail places them, before the logo's turn: each offset is turned
+// back, so that turning the stack puts it where it was.
+void MainMenu::PaintLogoTrailStack(double angle) const {
+    GameEngine* engine = Engine();
+    engine->SetViewMatrix(Scaling(kLogoScale) * Translation(trailStackWidth / 2.0, trailStackHeight / 2.0));
+    Matrix2x3 turnBack = Rotation(-angle);
+    for (int i = 0; i < kLogoTrailCopies; ++i) {
+        logoTrailPicture->SetOpacity(trailOpacities[size_t(i)]);
+        Vector2d offset = turnBack.TransformPoint(LogoTrailOffset(i));
+        engine->SetWorldMatrix(
+            Translation(-logoTrailPicture->GetWidth() / 2.0, -logoTrailPicture->GetHeight() / 2.0) *
+            Scaling(1 - i / 200.0) * Translation(offset.x, offset.y));
+        engine->DrawBitmap(logoTrailPicture.get());
+    }
+}
+
+void MainMenu::PaintScanlines(int width) const {
+    // One stretched picture instead of a hundred and seventy thin fills.
+    Engine()->SetViewMatrix(Matrix2x3::CreateIdentityMatrix());
+    Engine()->SetWorldMatrix(Scaling(width / 2.0, 1));
+    Engine()->DrawBitmap(scanlinesPicture.get());
+    MenuDrawing::ResetTransforms();
 }
 
 void MainMenu::PaintNoise(int width, int height) const {
@@ -260,10 +404,14 @@ void MainMenu::PaintNoise(int width, int height) const {
     }
 }
 
-void MainMenu::PaintSceneDoubled() const {
-    halfCapture->CopyFromScreen();
+void MainMenu::PaintSceneDoubled(bool drawnIntoScene) const {
+    // Without a bitmap to draw into, the scene went into the screen's top-left quarter.
+    if (drawnIntoScene)
+        Engine()->SetDrawingTarget(nullptr);
+    else
+        halfScene->CopyFromScreen();
     Engine()->SetWorldMatrix(Scaling(2));
-    Engine()->DrawBitmap(halfCapture.get());
+    Engine()->DrawBitmap(halfScene.get());
 }
 
 void MainMenu::PaintEntries(int width, int height) const {

@@ -1,10 +1,13 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/AbstractGame.h"
+#include "engine/Matrix2x3.h"
 #include "engine/String.h"
+#include "engine/Vector2d.h"
 
 class Bitmap;
 
@@ -21,7 +24,7 @@ public:
 
     /// Advances the animation and moves the selection; draws nothing. `step` in seconds.
     void Tick(double step);
-    /// Draws the scene at half size, doubles it over the target, then the entries.
+    /// Draws the scene at half size into a bitmap, doubles it over the screen, then the entries.
     void Paint();
 
     /// Scale of the 480 x 270 artwork in the half-size scene: 2 at 1920 x 1080.
@@ -47,17 +50,30 @@ private:
     void AdvanceAnimation(double step);
     void MoveSelection();
 
-    void PaintSky(int width, int height) const;
+    /// The sky's bands that reach the half-size scene, and the height of each in pixels.
+    static int SkyBandCount(int height);
+    static int SkyBandHeight(int height);
+    /// Draws the frame's 45 random numbers, in the order the glitch band and the trail use them.
+    void DrawFrameRandomNumbers();
+    void PaintFrameSheet(int height) const;
+    void PaintSky(int width, int height, bool fromSheet) const;
+    void PaintSkyBands(int left, int bandWidth, int bandHeight, int bandCount) const;
     void PaintCitadelAndClouds(int width) const;
     void PaintPalms(int width, int height) const;
     void PaintCaptions(int width, int height) const;
     void PaintGlitchBand(int width, int height) const;
     void PaintOpeningFlash(int width, int height) const;
     void PaintVignette(int width, int height) const;
-    void PaintLogo(int width) const;
-    void PaintScanlines(int width, int height) const;
+    double LogoAngle() const;
+    void PaintLogo(int width, bool fromSheet) const;
+    /// Draws one random number: the copy's opacity (0 to 1).
+    static double LogoTrailOpacity(int copy);
+    Vector2d LogoTrailOffset(int copy) const;
+    void PaintLogoTrail(const Matrix2x3& placement) const;
+    void PaintLogoTrailStack(double angle) const;
+    void PaintScanlines(int width) const;
     void PaintNoise(int width, int height) const;
-    void PaintSceneDoubled() const;
+    void PaintSceneDoubled(bool drawnIntoScene) const;
     void PaintEntries(int width, int height) const;
     void PaintEntry(int entry, double x, double opacity) const;
 
@@ -70,13 +86,20 @@ private:
     std::unique_ptr<Bitmap> palmPicture;
     std::unique_ptr<Bitmap> logoPicture;
     std::unique_ptr<Bitmap> logoTrailPicture;
+    // Drawn into at the start of each frame: the trail's copies, upright, in its left part, and
+    // one pixel per sky band in its last column.
+    std::unique_ptr<Bitmap> frameSheet;
+    int trailStackWidth = 0, trailStackHeight = 0;
     std::unique_ptr<Bitmap> noisePicture;
     std::unique_ptr<Bitmap> vignettePicture;
+    std::unique_ptr<Bitmap> scanlinesPicture;  // one pixel wide, a colour per row of the scene
     std::unique_ptr<Bitmap> creditsPicture;
     std::unique_ptr<Bitmap> descriptionPicture;
     std::unique_ptr<Bitmap> entriesPicture;
-    std::unique_ptr<Bitmap> halfCapture;
+    std::unique_ptr<Bitmap> halfScene;  // the scene at half size, drawn into
     double noiseFrame = 0.0;
+    std::array<double, 35> glitchShifts{};    // pixels, one per row of the glitch band
+    std::array<double, 10> trailOpacities{};  // one per copy of the logo's trail
     std::vector<Rect> citadelCells, cloudsCells;
     std::vector<Rect> entryCells;  // one per entry label, row by row
     int entryColumns = 2;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Bitmap.h"
 #include "engine/GameEngine.h"
 #include "support/CallbackGame.h"
@@ -19,6 +21,18 @@ TEST(DrawingFailureTest, AMissingImageShowsItsNameAndExitsWithMinusOne) {
     }
     ASSERT_EQ(headless.MessageBoxes().size(), 1u);
     EXPECT_EQ(headless.MessageBoxes()[0].text, "IMAGE LOADING ERROR File Resources/none.png");
+}
+
+TEST(DrawingFailureTest, APictureWithTheWrongPixelCountIsRefusedAsACreationError) {
+    HeadlessEngine headless;
+    try {
+        Bitmap bitmap(4, 4, std::vector<uint32_t>(15, 0xFFFFFFFF));
+        FAIL() << "a picture missing a pixel must end the program";
+    } catch (const PlatformExit& exit) {
+        EXPECT_EQ(exit.code, -1);
+    }
+    ASSERT_EQ(headless.MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless.MessageBoxes()[0].text, "Image Creation Error");
 }
 
 TEST(DrawingFailureTest, FillRectWithInvalidDimensionsWarnsAndStillFills) {
@@ -46,5 +60,7 @@ TEST(DrawingFailureTest, DrawingANullBitmapShowsTheBoxAndStops) {
     EXPECT_THROW(headless.RunTicks(1), PlatformExit);
     ASSERT_EQ(headless.MessageBoxes().size(), 1u);
     EXPECT_EQ(headless.MessageBoxes()[0].caption, "GameEngine says NO");
-    EXPECT_EQ(headless.MessageBoxes()[0].text.rfind("DrawBitmap called using a bitmap pointer that is a nullptr\n", 0), 0u);
+    EXPECT_EQ(headless.MessageBoxes()[0].text.rfind(
+                  "DrawBitmap called using a bitmap pointer that is a nullptr\n", 0),
+              0u);
 }

@@ -11,6 +11,7 @@
 #include "engine/Bitmap.h"
 #include "engine/Font.h"
 #include "engine/GameEngine.h"
+#include "engine/Matrix2x3.h"
 #include "support/CallbackGame.h"
 #include "support/HeadlessEngine.h"
 
@@ -118,6 +119,48 @@ TEST_F(GameEngineDrawTest, CopyFromScreenCapturesTheFrameSoFar) {
     EXPECT_EQ(headless.ReadPixel(210, 110), 0xFFFF0000u);
     EXPECT_EQ(headless.ReadPixel(240, 140), 0xFFFFFFFFu);
     EXPECT_EQ(headless.ReadPixel(10, 10), 0xFFFFFFFFu);
+}
+
+TEST_F(GameEngineDrawTest, DrawingIntoABlankBitmapThenDrawingItDoubled) {
+    Bitmap canvas(40, 30);
+    std::string path = WriteSolidPng("target.png", 4, 4, 0xFF0000FF);
+    Bitmap picture{String(path.c_str())};
+    std::remove(path.c_str());
+    EXPECT_FALSE(Engine().SetDrawingTarget(&canvas)) << "outside the paint";
+    bool intoCanvas = false, intoPicture = true, back = false;
+    PaintFrame([&] {
+        intoCanvas = Engine().SetDrawingTarget(&canvas);
+        intoPicture = Engine().SetDrawingTarget(&picture);
+        Engine().SetColor(0xFF000000);
+        Engine().FillRect(0, 0, 20, 30);
+        back = Engine().SetDrawingTarget(nullptr);
+        Engine().SetWorldMatrix(Matrix2x3::CreateScalingMatrix(2));
+        Engine().DrawBitmap(&canvas);
+        Engine().SetWorldMatrix(Matrix2x3::CreateIdentityMatrix());
+    });
+    EXPECT_TRUE(intoCanvas);
+    EXPECT_FALSE(intoPicture);
+    EXPECT_TRUE(back);
+    EXPECT_EQ(headless.ReadPixel(38, 58), 0xFF000000u) << "the canvas's black half, doubled";
+    EXPECT_EQ(headless.ReadPixel(42, 10), 0xFFFFFFFFu);
+    EXPECT_EQ(headless.ReadPixel(100, 100), 0xFFFFFFFFu);
+}
+
+TEST_F(GameEngineDrawTest, CopyFromScreenOfAnAreaCopiesThatAreaOnly) {
+    Bitmap capture(64, 64);
+    PaintFrame([&] {
+        Engine().SetColor(0xFF0000FF);
+        Engine().FillRect(0, 0, 64, 64);
+        capture.CopyFromScreen();
+        Engine().SetColor(0xFFFF0000);
+        Engine().FillRect(0, 0, 64, 64);
+        capture.CopyFromScreen(Rect{0, 16, 64, 32});
+        Engine().ClearBackground(0xFFFFFFFF);
+        Engine().DrawBitmap(&capture, 200, 100);
+    });
+    EXPECT_EQ(headless.ReadPixel(210, 110), 0xFFFF0000u) << "rows outside the area kept the red";
+    EXPECT_EQ(headless.ReadPixel(210, 120), 0xFF0000FFu);
+    EXPECT_EQ(headless.ReadPixel(210, 140), 0xFFFF0000u);
 }
 
 TEST_F(GameEngineDrawTest, ABlankBitmapsVisibleCellsAreWhole) {

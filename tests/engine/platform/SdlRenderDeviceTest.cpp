@@ -238,13 +238,124 @@ TEST_P(SdlRenderDeviceTest, CopyBackBufferThenRedrawShifted) {
     device->FillRect(10, 10, 30, 30);
     SDL_Texture* capture = device->CreateBlankTexture(64, 64);
     ASSERT_NE(capture, nullptr);
-    device->CopyBackBufferTo(capture, 64, 64);
+    device->CopyTargetTo(capture, Rect{0, 0, 64, 64});
     device->Clear(0xFFFFFFFF);
     device->DrawTexture(capture, 100, 0, 0, 0, 64, 64, 1.0, false);
     EXPECT_EQ(Pixel(120, 20), kRedArgb);
     EXPECT_EQ(Pixel(105, 5), kWhiteArgb) << "the white around the square came along, opaque";
     EXPECT_EQ(Pixel(20, 20), kWhiteArgb);
     device->DestroyTexture(capture);
+}
+
+TEST_P(SdlRenderDeviceTest, DrawingIntoATextureLeavesTheBackBufferAlone) {
+    SDL_Texture* canvas = device->CreateBlankTexture(64, 64);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(device->SetDrawingTarget(canvas));
+    device->SetColor(kOpaqueRed);
+    device->FillRect(8, 8, 24, 24);
+    ASSERT_TRUE(device->SetDrawingTarget(nullptr));
+    EXPECT_EQ(Pixel(10, 10), kWhiteArgb) << "the fill went into the texture only";
+    device->DrawTexture(canvas, 100, 0, 0, 0, 64, 64, 1.0, false);
+    EXPECT_EQ(Pixel(110, 10), kRedArgb);
+    EXPECT_EQ(Pixel(140, 40), kWhiteArgb) << "the rest of the texture stayed transparent";
+    device->DestroyTexture(canvas);
+}
+
+TEST_P(SdlRenderDeviceTest, ATextureDrawnIntoThenDoubledOpaqueCoversTheScreen) {
+    SDL_Texture* canvas = device->CreateBlankTexture(160, 120);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(device->SetDrawingTarget(canvas));
+    device->SetColor(kOpaqueBlue);
+    device->FillRect(0, 0, 160, 120);
+    device->SetColor(kOpaqueRed);
+    device->FillRect(80, 60, 160, 120);
+    ASSERT_TRUE(device->SetDrawingTarget(nullptr));
+    device->SetTransform(Matrix2x3::CreateScalingMatrix(2));
+    device->DrawTexture(canvas, 0, 0, 0, 0, 160, 120, 1.0, false, true);
+    device->SetTransform(Matrix2x3());
+    for (auto [x, y] : {std::pair{5, 5}, std::pair{150, 100}, std::pair{300, 20}, std::pair{20, 230}})
+        EXPECT_EQ(Pixel(x, y), kBlueArgb) << x << ", " << y;
+    EXPECT_EQ(Pixel(170, 130), kRedArgb);
+    EXPECT_EQ(Pixel(315, 235), kRedArgb);
+    device->DestroyTexture(canvas);
+}
+
+TEST_P(SdlRenderDeviceTest, APictureAPixelWideStretchedOverTheScreenKeepsItsRows) {
+    // Red on the top half, blue below, stretched 320 times across and 30 times down.
+    std::vector<uint32_t> rows{kRedArgb,  kRedArgb,  kRedArgb,  kRedArgb,
+                               kBlueArgb, kBlueArgb, kBlueArgb, kBlueArgb};
+    SDL_Texture* picture = device->CreatePictureTexture(1, 8, rows.data());
+    ASSERT_NE(picture, nullptr);
+    device->SetTransform(Matrix2x3::CreateScalingMatrix(320, 30));
+    device->DrawTexture(picture, 0, 0, 0, 0, 1, 8, 1.0, false);
+    device->SetTransform(Matrix2x3());
+    for (int x : {0, 100, 200, 319}) {
+        EXPECT_EQ(Pixel(x, 5), kRedArgb) << x;
+        EXPECT_EQ(Pixel(x, 115), kRedArgb) << x;
+        EXPECT_EQ(Pixel(x, 125), kBlueArgb) << x;
+        EXPECT_EQ(Pixel(x, 235), kBlueArgb) << x;
+    }
+    device->DestroyTexture(picture);
+}
+
+TEST_P(SdlRenderDeviceTest, APictureCannotBeDrawnIntoAndDrawingStaysWhereItWent) {
+    SDL_Texture* picture = LoadPng("picture.png", 8, 8, std::vector<uint32_t>(64, kBlueArgb));
+    ASSERT_NE(picture, nullptr);
+    SDL_Texture* canvas = device->CreateBlankTexture(32, 32);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(device->SetDrawingTarget(canvas));
+    EXPECT_FALSE(device->SetDrawingTarget(picture));
+    device->SetColor(kOpaqueRed);
+    device->FillRect(0, 0, 32, 32);
+    // Destroying the texture being drawn into sends drawing back to the back buffer.
+    device->DestroyTexture(canvas);
+    device->FillRect(0, 0, 4, 4);
+    EXPECT_EQ(Pixel(2, 2), kRedArgb);
+    EXPECT_EQ(Pixel(10, 10), kWhiteArgb);
+    device->DestroyTexture(picture);
+}
+
+TEST_P(SdlRenderDeviceTest, CopyingAnAreaOfATextureTargetKeepsTheRestAndCopiesTransparency) {
+    SDL_Texture* canvas = device->CreateBlankTexture(64, 64);
+    SDL_Texture* copy = device->CreateBlankTexture(64, 64);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(device->SetDrawingTarget(copy));
+    device->SetColor(kOpaqueBlue);
+    device->FillRect(0, 0, 64, 64);
+    ASSERT_TRUE(device->SetDrawingTarget(canvas));
+    device->SetColor(kOpaqueRed);
+    device->FillRect(0, 0, 64, 16);
+    // Rows 8-24 of the canvas: red above row 16, transparent below, both copied as they are.
+    device->CopyTargetTo(copy, Rect{0, 8, 64, 24});
+    device->CopyTargetTo(canvas, Rect{0, 0, 64, 64});  // into itself: nothing
+    ASSERT_TRUE(device->SetDrawingTarget(nullptr));
+    device->DrawTexture(copy, 0, 0, 0, 0, 64, 64, 1.0, false);
+    EXPECT_EQ(Pixel(10, 4), kBlueArgb) << "outside the area the copy kept its blue";
+    EXPECT_EQ(Pixel(10, 12), kRedArgb);
+    EXPECT_EQ(Pixel(10, 20), kWhiteArgb) << "the transparent rows replaced the blue";
+    EXPECT_EQ(Pixel(10, 40), kBlueArgb);
+    device->DestroyTexture(canvas);
+    device->DestroyTexture(copy);
+}
+
+TEST_P(SdlRenderDeviceTest, APictureFromPixelsDrawsThemBlendedByTheirAlpha) {
+    // Opaque red, half-transparent blue, transparent, opaque green; three times enlarged.
+    const std::vector<uint32_t> pixels{kRedArgb, 0x800000FF, 0x00000000, 0xFF00FF00};
+    SDL_Texture* picture = device->CreatePictureTexture(2, 2, pixels.data());
+    ASSERT_NE(picture, nullptr);
+    device->SetTransform(Matrix2x3::CreateScalingMatrix(3));
+    device->DrawTexture(picture, 0, 0, 0, 0, 2, 2, 1.0, false);
+    device->SetTransform(Matrix2x3());
+    EXPECT_EQ(Pixel(1, 1), kRedArgb);
+    uint32_t halfBlue = Pixel(4, 1);
+    EXPECT_NEAR(RedOf(halfBlue), 127, 2);
+    EXPECT_EQ(BlueOf(halfBlue), 255);
+    EXPECT_EQ(Pixel(1, 4), kWhiteArgb);
+    EXPECT_EQ(Pixel(4, 4), 0xFF00FF00u);
+    EXPECT_EQ(device->CreatePictureTexture(0, 2, pixels.data()), nullptr);
+    EXPECT_EQ(device->CreatePictureTexture(2, 2, nullptr), nullptr);
+    device->DestroyTexture(picture);
 }
 
 TEST_P(SdlRenderDeviceTest, BlankTexturesStartTransparent) {
