@@ -18,10 +18,11 @@
 
 #include "autoplay/LevelBot.h"
 #include "engine/platform/HeadlessPlatform.h"
-#include "headless/HeadlessTool.h"
 #include "engine/platform/SdlRenderDevice.h"
+#include "engine/replay/ReplayPlayer.h"
 #include "engine/replay/ScratchRuntimeFolder.h"
 #include "game/screens/ReplaySession.h"
+#include "headless/HeadlessTool.h"
 
 namespace {
 /// The headless platform drawing into a tiny back buffer: nobody looks at the picture while
@@ -30,14 +31,15 @@ class SmallPictureHeadless : public HeadlessPlatform {
 public:
     std::unique_ptr<SdlRenderDevice> CreateRenderDevice(int width, int height, bool vsync,
                                                         std::string& error) override {
-        return HeadlessPlatform::CreateRenderDevice(std::max(1, width / 16), std::max(1, height / 16), vsync,
-                                                    error);
+        const int divisor = ReplayPlayer::kSmallBackBufferDivisor;
+        return HeadlessPlatform::CreateRenderDevice(std::max(1, width / divisor),
+                                                    std::max(1, height / divisor), vsync, error);
     }
 };
 
 const char* const kUsage =
     "usage: autoplay [--game-dir DIR] --level NAME --out FILE [--minutes M] [--seed S] [--verbose]\n";
-}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string gameDir = "game", level, outPath;

@@ -29,7 +29,6 @@ private:
 
 // The loop never counts more than a quarter second per pass.
 constexpr double kLongestPassSeconds = 0.25;
-constexpr int kSmallBackBufferDivisor = 16;
 }  // namespace
 
 ReplayPlayer::ReplayPlayer(std::unique_ptr<Platform> inner, ReplayFile replay, Options options)

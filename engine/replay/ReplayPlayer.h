@@ -14,13 +14,15 @@
 /// go to the backend it wraps; it compares the state hash with the recorded ones as it goes.
 class ReplayPlayer : public PlatformDecorator {
 public:
+    /// How many times smaller each way the small back buffer is.
+    static constexpr int kSmallBackBufferDivisor = 16;
     struct Options {
         /// Keeps the recorded pace (for watching in a window); otherwise as fast as it runs.
         bool realTime = false;
         /// Plays the mixed sound on the backend's output; otherwise mixes into nothing.
         bool forwardAudio = false;
-        /// Draws into a back buffer a sixteenth of the size in each direction. The game's state
-        /// never reads the picture, so the run is the same; headless it runs several times as fast.
+        /// Draws into a back buffer kSmallBackBufferDivisor times smaller each way. The game's
+        /// state never reads the picture, so the run is the same; headless it runs several times as fast.
         bool smallBackBuffer = false;
         /// The engine's fixed tick, in seconds.
         double tickSeconds = static_cast<double>(1.0f / 60.0f);

@@ -3,19 +3,10 @@
 
 #include <cstdlib>
 
-// Allocations that Mesa's GL and EGL drivers and fontconfig keep for the life of the
-// process; the leak checker reads this list when the program ends.
+#include "engine/platform/DriverLeakSuppressions.h"
+
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\n"
-           "leak:libEGL_mesa.so\n"
-           "leak:libEGL.so\n"
-           "leak:libGLX_mesa.so\n"
-           "leak:libglapi.so\n"
-           "leak:libLLVM\n"
-           "leak:libgallium\n"
-           "leak:libdbus\n"
-           "leak:libX11\n"
-           "leak:libfontconfig.so\n";
+    return kDriverLeakSuppressions;
 }
 
 int main(int argc, char** argv) {

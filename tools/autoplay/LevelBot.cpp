@@ -232,21 +232,18 @@ bool LevelBot::ClearShot(const Level& level, const Vector2d& from, const Vector2
     return true;
 }
 
-bool LevelBot::SeesFoeToThrowAt(const Level& level, const Vector2d& me, const Vector2d& foe) const {
-    if ((foe - me).Length() >= kThrowReachPx || !ClearShot(level, me, foe)) return false;
-    // Nothing else may stand in the way either: cover, other props, other people.
+bool LevelBot::NothingElseInTheWay(const Level& level, const Vector2d& me, const Vector2d& foe) const {
+    // Cover, other props, other people: everything but the player and the prop in hand.
     std::vector<const b2Body*> ignored = {level.player->GetBody()->GetBody()};
-    for (const auto& prop : level.props)
-        if (prop->IsHeld() && prop->GetBody()) ignored.push_back(prop->GetBody()->GetBody());
+    if (const Prop* held = HeldProp(level)) ignored.push_back(held->GetBody()->GetBody());
     Vector2d d = (foe - me).NormalisedOrZero();
-    // Whatever the throw strikes near the foe does as well: its own body, the barrel beside it.
-    Vector2d end = foe;
     for (const Vector2d& offset :
          {Vector2d(0, 0), Vector2d(-d.y * 4.0, d.x * 4.0), Vector2d(d.y * 4.0, -d.x * 4.0)}) {
         SolidRay ray(ignored);
-        GameEngine::GetSingleton()->GetWorld()->RayCast(
-            &ray, PixelsToMetres((me + d * 20.0 + offset).x, (me + d * 20.0 + offset).y),
-            PixelsToMetres((end + offset).x, (end + offset).y));
+        Vector2d from = me + d * 20.0 + offset, to = foe + offset;
+        GameEngine::GetSingleton()->GetWorld()->RayCast(&ray, PixelsToMetres(from.x, from.y),
+                                                        PixelsToMetres(to.x, to.y));
+        // Whatever the throw strikes near the foe does as well: its own body, the barrel beside it.
         if (ray.hit && (ray.hitPx - foe).Length() > kNearFoePx) return false;
     }
     return true;
@@ -255,6 +252,7 @@ bool LevelBot::SeesFoeToThrowAt(const Level& level, const Vector2d& me, const Ve
 const Prop* LevelBot::ChooseProp(const Level& level, const Vector2d& me, bool medkitsOnly) const {
     const Prop* best = nullptr;
     double bestScore = std::numeric_limits<double>::max();
+    const std::vector<Foe> foes = LiveFoes(level);
     auto consider = [&](const Prop& prop) {
         if (!prop.GetBody() || prop.IsHeld() || IsMedkit(prop) != medkitsOnly) return;
         auto givenUp = m_GiveUpUntil.find(&prop);
@@ -266,7 +264,7 @@ const Prop* LevelBot::ChooseProp(const Level& level, const Vector2d& me, bool me
         double score = (p - me).Length();
         // Furniture is heavy and clumsy in flight; crates, barrels and saws fly true.
         if (prop.GetRecordPrefix().ToUtf8().rfind("<Custom", 0) == 0) score += 150.0;
-        for (const Foe& foe : LiveFoes(level))
+        for (const Foe& foe : foes)
             if ((foe.positionPx - p).Length() < kFoeSightPx && ClearShot(level, foe.positionPx, p))
                 score += kExposedPropPenaltyPx;
         if (score < bestScore) bestScore = score, best = &prop;
@@ -341,7 +339,7 @@ void LevelBot::SteerDirection(const Vector2d& direction) {
     SetKey('W', u.y < -threshold);
 }
 
-void LevelBot::WalkTowards(const Vector2d& me, const Vector2d& goal, bool) {
+void LevelBot::WalkTowards(const Vector2d& me, const Vector2d& goal) {
     if (m_UnstickTicks > 0) {
         --m_UnstickTicks;
         SteerDirection(m_UnstickDirection);
@@ -417,7 +415,7 @@ void LevelBot::PlayLevel(LevelManager&, Level& level, Player& player) {
             return;
         }
         if (!target.prop) {
-            WalkTowards(me, target.positionPx, false);
+            WalkTowards(me, target.positionPx);
             return;
         }
         double distance = (target.positionPx - me).Length();
@@ -435,7 +433,7 @@ void LevelBot::PlayLevel(LevelManager&, Level& level, Player& player) {
         }
         SetKey(VK_RBUTTON, false);
         m_PullTicks = 0;
-        WalkTowards(me, target.positionPx, false);
+        WalkTowards(me, target.positionPx);
         AimAt(player, me, target.positionPx);
         return;
     }
@@ -448,11 +446,11 @@ void LevelBot::PlayLevel(LevelManager&, Level& level, Player& player) {
     // into the foe: after a short wait for a clear line, throw through them.
     m_BlockedShotTicks = inOpenSight ? m_BlockedShotTicks + 1 : 0;
     if (inOpenSight &&
-        (SeesFoeToThrowAt(level, me, target.positionPx) || m_BlockedShotTicks > kMostBlockedShotTicks)) {
+        (NothingElseInTheWay(level, me, target.positionPx) || m_BlockedShotTicks > kMostBlockedShotTicks)) {
         const Prop* held = HeldProp(level);
         bool tooNear = held && IsBarrel(*held) && (target.positionPx - me).Length() < kBarrelSafeDistancePx;
         if (tooNear) {
-            WalkTowards(me, me + (me - target.positionPx), true);
+            WalkTowards(me, me + (me - target.positionPx));
             AimAt(player, me, target.positionPx);
             return;
         }
@@ -479,7 +477,7 @@ void LevelBot::PlayLevel(LevelManager&, Level& level, Player& player) {
     } else {
         m_WaitTicks = 0;
     }
-    WalkTowards(me, target.positionPx, holding);
+    WalkTowards(me, target.positionPx);
     if (!m_Path.empty()) AimAt(player, me, m_Path.size() > 3 ? m_Path[3] : m_Path.back());
 }
 

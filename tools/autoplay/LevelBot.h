@@ -56,12 +56,14 @@ private:
     void PlayLevel(LevelManager& play, Level& level, Player& player);
     void HandleDeath(Player& player);
     std::vector<Foe> LiveFoes(const Level& level) const;
-    bool SeesFoeToThrowAt(const Level& level, const Vector2d& playerPx, const Vector2d& foePx) const;
+    /// True when no body but the player and the held prop lies between the player and a foe
+    /// (the level outline is the caller's check), or the first one lies beside the foe.
+    bool NothingElseInTheWay(const Level& level, const Vector2d& playerPx, const Vector2d& foePx) const;
     bool ClearShot(const Level& level, const Vector2d& fromPx, const Vector2d& toPx) const;
     Target ChooseTarget(const Level& level, const Player& player, const std::vector<Foe>& foes);
     const Prop* ChooseProp(const Level& level, const Vector2d& playerPx, bool medkitsOnly) const;
     void BlockPropsExcept(const Level& level, const Prop* except);
-    void WalkTowards(const Vector2d& playerPx, const Vector2d& goalPx, bool holding);
+    void WalkTowards(const Vector2d& playerPx, const Vector2d& goalPx);
     void SteerDirection(const Vector2d& direction);
     void AimAt(const Player& player, const Vector2d& playerPx, const Vector2d& pointPx);
     void WatchForStuck(const Vector2d& playerPx);

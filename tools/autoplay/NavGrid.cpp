@@ -131,29 +131,3 @@ std::vector<Vector2d> NavGrid::FindPath(const Vector2d& from, const Vector2d& to
     path.push_back(to);
     return path;
 }
-
-std::vector<Vector2d> NavGrid::CellsByWalk(const Vector2d& from, int maxCells) const {
-    std::vector<Vector2d> cells;
-    int start = NearestFreeCell(from, 4);
-    if (start < 0) return cells;
-    std::vector<uint8_t> seen(m_Walkable.size(), 0);
-    std::queue<int> open;
-    open.push(start);
-    seen[start] = 1;
-    while (!open.empty() && static_cast<int>(cells.size()) < maxCells) {
-        int index = open.front();
-        open.pop();
-        cells.push_back(CentreOf(index));
-        int column = index % m_Columns, row = index / m_Columns;
-        const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-        for (const auto& step : steps) {
-            int c = column + step[0], r = row + step[1];
-            if (c < 0 || r < 0 || c >= m_Columns || r >= m_Rows) continue;
-            int next = r * m_Columns + c;
-            if (seen[next] || !IsFreeCell(next)) continue;
-            seen[next] = 1;
-            open.push(next);
-        }
-    }
-    return cells;
-}

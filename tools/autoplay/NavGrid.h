@@ -27,10 +27,6 @@ public:
     /// walk joins them. Either end may lie in a wall: the nearest free cell stands in.
     std::vector<Vector2d> FindPath(const Vector2d& fromPx, const Vector2d& toPx) const;
 
-    /// The free cells a walk from `fromPx` reaches, nearest first (breadth first), at most
-    /// `maxCells` of them.
-    std::vector<Vector2d> CellsByWalk(const Vector2d& fromPx, int maxCells) const;
-
 private:
     int IndexOf(const Vector2d& pointPx) const;
     Vector2d CentreOf(int index) const;
