@@ -31,7 +31,10 @@ double ProcessCpuMilliseconds() {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-void MainMenuFrame(benchmark::State& state, const char* renderDriver) {
+// Times every `stride`-th frame: 1 measures the menu's opening frames (the flash and the
+// first pulse of the selected entry's echo), 7 spreads the timed frames over the menu's
+// whole round of echo pulses and the glitch band crossing the scene.
+void MenuFrames(benchmark::State& state, const char* renderDriver, int stride) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", renderDriver, 1);
@@ -52,28 +55,61 @@ void MainMenuFrame(benchmark::State& state, const char* renderDriver) {
     engine->RunLoopPass();
     double cpuAtStart = ProcessCpuMilliseconds();
     for (auto _ : state) {
+        if (stride > 1) {
+            state.PauseTiming();
+            for (int untimed = 1; untimed < stride; ++untimed) {
+                headless->AdvanceTime(engine->GetPhysicsTimeStep());
+                engine->RunLoopPass();
+            }
+            // The untimed frames' rasterising must not spill into the timed one.
+            engine->GetRenderDevice()->ReadPixels(960, 540, 1, 1, pixel);
+            state.ResumeTiming();
+        }
         headless->AdvanceTime(engine->GetPhysicsTimeStep());
         engine->RunLoopPass();
         // Reading one pixel waits for the frame to be rasterised, so the GPU's work counts.
         engine->GetRenderDevice()->ReadPixels(960, 540, 1, 1, pixel);
     }
+    // Per frame painted, the untimed frames among them.
     state.counters["process_cpu_ms"] =
-        benchmark::Counter((ProcessCpuMilliseconds() - cpuAtStart) / double(state.iterations()));
+        benchmark::Counter((ProcessCpuMilliseconds() - cpuAtStart) / double(state.iterations() * stride));
     engine->ShutDown();
     GameEngine::DestroySingleton();
     unsetenv("SDL_RENDER_DRIVER");
 }
 }  // namespace
 
-// The machine is shared, so each figure is the median of five runs.
+void MainMenuFrame(benchmark::State& state, const char* renderDriver) {
+    MenuFrames(state, renderDriver, 1);
+}
+void MainMenuFrameAcrossItsRound(benchmark::State& state, const char* renderDriver) {
+    MenuFrames(state, renderDriver, 7);
+}
+
+// The machine is shared, so each figure is the median of five runs. Iterations are counted
+// in wall time: on GL the rasteriser's threads do the frame's work, not the timed thread.
 BENCHMARK_CAPTURE(MainMenuFrame, gl, "opengl")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
+    ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(MainMenuFrame, software, "software")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(MainMenuFrameAcrossItsRound, gl, "opengl")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(MainMenuFrameAcrossItsRound, software, "software")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -52,6 +52,21 @@ std::vector<Rect> Bitmap::VisibleCells(int cellWidth, int cellHeight) const {
     return cells;
 }
 
+std::vector<uint32_t> Bitmap::ReadFilePixels() const {
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    if (m_FileName.ToUtf8().empty() ||
+        !SdlRenderDevice::ReadPicturePixels(m_FileName.ToUtf8(), width, height, pixels))
+        pixels.clear();
+    return pixels;
+}
+
+bool Bitmap::SetPixels(const std::vector<uint32_t>& argbPixels) {
+    SdlRenderDevice* device = GameEngine::GetSingleton()->GetRenderDevice();
+    if (device == nullptr || argbPixels.size() != static_cast<size_t>(m_Width) * m_Height) return false;
+    return device->UpdatePictureTexture(m_Texture, argbPixels.data());
+}
+
 int Bitmap::GetWidth() const {
     return m_Width;
 }

@@ -41,6 +41,12 @@ public:
     /// cell of no size when it is). A blank bitmap or an unreadable file gives every cell
     /// whole. Reads the picture's file again: for set-up, not for every frame.
     std::vector<Rect> VisibleCells(int cellWidth, int cellHeight) const;
+    /// The picture file's pixels (0xAARRGGBB, row by row); empty for a blank bitmap or an
+    /// unreadable file. Reads the file again: for set-up, not for every frame.
+    std::vector<uint32_t> ReadFilePixels() const;
+    /// Replaces the pixels of a picture (not of a blank bitmap, which is drawn into):
+    /// width * height of them, 0xAARRGGBB. False, changing nothing, otherwise.
+    bool SetPixels(const std::vector<uint32_t>& argbPixels);
     const String& GetFileName() const { return m_FileName; }
     SDL_Texture* GetTexture() const { return m_Texture; }
 

@@ -104,11 +104,10 @@ constexpr bool kOpaqueUntexturedShapes = false;
 
 // The smallest rectangle within `area` holding every pixel whose alpha is above 0; a
 // rectangle of no size at the area's corner when there is none.
-Rect ShrinkToVisible(const SDL_Surface* argb, Rect area) {
+Rect ShrinkToVisible(const std::vector<uint32_t>& argb, int width, Rect area) {
     Rect visible{area.right, area.bottom, area.left, area.top};
     for (int y = area.top; y < area.bottom; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        const uint32_t* row = argb.data() + static_cast<size_t>(y) * width;
         for (int x = area.left; x < area.right; ++x) {
             if ((row[x] >> 24) == 0) continue;
             visible.left = std::min(visible.left, x);
@@ -352,6 +351,11 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, int
     for (const std::string& name : preference) {
         int index = FindRenderDriver(name);
         if (index < 0) continue;
+        // The software renderer draws into the window's own pixels. Left to itself SDL would
+        // show them through a second, GL renderer, which on a machine without a GPU is a
+        // rasteriser as slow as the first: half a frame's work again, for the same picture.
+        if (name == "software")
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         impl->renderer = SDL_CreateRenderer(window, index, flags);
         if (impl->renderer) {
             impl->software = name == "software";
@@ -642,22 +646,40 @@ SDL_Texture* SdlRenderDevice::LoadTexture(const std::string& path, int& width, i
     return texture;
 }
 
-bool SdlRenderDevice::FindVisibleCells(const std::string& path, int cellWidth, int cellHeight,
-                                       std::vector<Rect>& cells) {
-    cells.clear();
-    if (cellWidth <= 0 || cellHeight <= 0) return false;
+bool SdlRenderDevice::ReadPicturePixels(const std::string& path, int& width, int& height,
+                                        std::vector<uint32_t>& argbPixels) {
+    argbPixels.clear();
+    width = height = 0;
     SDL_Surface* decoded = IMG_Load(path.c_str());
     if (decoded == nullptr) return false;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
     if (argb == nullptr) return false;
-    for (int top = 0; top < argb->h; top += cellHeight) {
-        for (int left = 0; left < argb->w; left += cellWidth) {
-            Rect cell{left, top, std::min(left + cellWidth, argb->w), std::min(top + cellHeight, argb->h)};
-            cells.push_back(ShrinkToVisible(argb, cell));
-        }
+    width = argb->w;
+    height = argb->h;
+    argbPixels.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(argb->pixels) +
+                                                            static_cast<size_t>(y) * argb->pitch);
+        std::copy(row, row + width, argbPixels.begin() + static_cast<ptrdiff_t>(y) * width);
     }
     SDL_FreeSurface(argb);
+    return true;
+}
+
+bool SdlRenderDevice::FindVisibleCells(const std::string& path, int cellWidth, int cellHeight,
+                                       std::vector<Rect>& cells) {
+    cells.clear();
+    if (cellWidth <= 0 || cellHeight <= 0) return false;
+    int width = 0, height = 0;
+    std::vector<uint32_t> argb;
+    if (!ReadPicturePixels(path, width, height, argb)) return false;
+    for (int top = 0; top < height; top += cellHeight) {
+        for (int left = 0; left < width; left += cellWidth) {
+            Rect cell{left, top, std::min(left + cellWidth, width), std::min(top + cellHeight, height)};
+            cells.push_back(ShrinkToVisible(argb, width, cell));
+        }
+    }
     return true;
 }
 
@@ -688,6 +710,17 @@ SDL_Texture* SdlRenderDevice::CreatePictureTexture(int width, int height, const 
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+bool SdlRenderDevice::UpdatePictureTexture(SDL_Texture* texture, const uint32_t* argbPixels) {
+    int access = 0, width = 0;
+    if (texture == nullptr || argbPixels == nullptr ||
+        SDL_QueryTexture(texture, nullptr, &access, &width, nullptr) != 0 ||
+        access != SDL_TEXTUREACCESS_STATIC)
+        return false;
+    // Shapes already queued with the old pixels must be drawn with them.
+    if (texture == m_Impl->batchTexture) m_Impl->Flush();
+    return SDL_UpdateTexture(texture, nullptr, argbPixels, width * 4) == 0;
 }
 
 void SdlRenderDevice::DestroyTexture(SDL_Texture* texture) {

@@ -80,6 +80,10 @@ public:
 
     /// Decodes a PNG file (a regular file, see PictureDecoder) into a texture; null on failure.
     SDL_Texture* LoadTexture(const std::string& path, int& width, int& height);
+    /// Decodes the image file into 0xAARRGGBB pixels, row by row; false, with no pixels, when
+    /// it cannot be read. For set-up, not for every frame.
+    static bool ReadPicturePixels(const std::string& path, int& width, int& height,
+                                  std::vector<uint32_t>& argbPixels);
     /// Cuts the image file into cells of the given size, row by row (the last cell of a row
     /// or column is smaller), and shrinks each to its pixels whose alpha is above 0 (a cell
     /// of no size when there are none). False, with no cells, when the file cannot be read.
@@ -91,6 +95,9 @@ public:
     /// A picture texture of the given pixels (0xAARRGGBB, row by row, width * height of them);
     /// null on failure.
     SDL_Texture* CreatePictureTexture(int width, int height, const uint32_t* argbPixels);
+    /// Replaces every pixel of a picture texture (width * height of them, 0xAARRGGBB); false,
+    /// changing nothing, for a texture that is drawn into.
+    bool UpdatePictureTexture(SDL_Texture* texture, const uint32_t* argbPixels);
     void DestroyTexture(SDL_Texture* texture);
     /// Draws the source rectangle of a texture at (x, y) at 1:1 before the transform; only
     /// the part of the source inside the texture is drawn, where it would be. An

@@ -8,6 +8,7 @@
 #include "engine/Matrix2x3.h"
 #include "game/level/LevelProgress.h"
 #include "game/screens/MenuDrawing.h"
+#include "game/screens/MenuEntrySheet.h"
 #include "game/screens/MenuKeys.h"
 
 namespace {
@@ -26,6 +27,8 @@ constexpr int kNoiseFrames = 7;
 constexpr int kNoiseFrameWidth = 128, kNoiseFrameHeight = 100;
 constexpr int kEntryRowHeight = 43;
 constexpr int kEntryColumnWidth = 393;  // highlighted on the left, normal on the right
+constexpr int kEchoCopies = 10;         // at most, at the height of the pulse
+constexpr int kEchoSpacing = 2;         // pixels between copies
 constexpr int kSceneCellSize = 32;
 
 GameEngine* Engine() {
@@ -109,7 +112,7 @@ MainMenu::MainMenu() {
     vignettePicture = std::make_unique<Bitmap>(String("Resources/Menu/vignette.png"));
     creditsPicture = std::make_unique<Bitmap>(String("Resources/Menu/credits.png"));
     descriptionPicture = std::make_unique<Bitmap>(String("Resources/Menu/description.png"));
-    entriesPicture = std::make_unique<Bitmap>(String("Resources/Menu/text.png"));
+    MakeEntrySheet();
     FindVisibleCells();
     scanlinesPicture = std::make_unique<Bitmap>(1, height / 2, ScanlineRows(height / 2, height));
     halfScene = std::make_unique<Bitmap>(width / 2, height / 2);
@@ -125,8 +128,15 @@ MainMenu::~MainMenu() = default;
 void MainMenu::FindVisibleCells() {
     citadelCells = citadelPicture->VisibleCells(kSceneCellSize, kSceneCellSize);
     cloudsCells = cloudsPicture->VisibleCells(kSceneCellSize, kSceneCellSize);
-    entryCells = entriesPicture->VisibleCells(kEntryColumnWidth, kEntryRowHeight);
-    entryColumns = (entriesPicture->GetWidth() + kEntryColumnWidth - 1) / kEntryColumnWidth;
+}
+
+void MainMenu::MakeEntrySheet() {
+    Bitmap labels(String("Resources/Menu/text.png"));
+    entrySheet =
+        std::make_unique<MenuEntrySheet>(labels.ReadFilePixels(), labels.GetWidth(), kEntryColumnWidth,
+                                         kEntryRowHeight, kEchoSpacing * (kEchoCopies - 1));
+    entrySheetPicture =
+        std::make_unique<Bitmap>(entrySheet->GetWidth(), entrySheet->GetHeight(), entrySheet->GetPixels());
 }
 
 void MainMenu::DrawCell(const Bitmap* picture, Rect cell, double originLeft, double originTop) {
@@ -414,26 +424,25 @@ void MainMenu::PaintSceneDoubled(bool drawnIntoScene) const {
     Engine()->DrawBitmap(halfScene.get());
 }
 
-void MainMenu::PaintEntries(int width, int height) const {
+void MainMenu::PaintEntries(int width, int height) {
     Engine()->SetViewMatrix(Translation(-196, -30) * Scaling(width / 700.0) *
                             Rotation(std::cos(6 * time) / 30) * Translation(width / 2.0, height / 2.0));
-    for (int entry = 0; entry < kEntryCount; ++entry) PaintEntry(entry, 0, 1.0);
-    // The selected entry pulses with an echo smeared to the right.
-    double echo = 10 * std::sin(12 * time);
-    if (echo <= 1) return;
-    double lastX = 0, lastOpacity = 1;
-    for (int n = 0; n < echo; ++n) {
-        lastX = 2 * n;
-        lastOpacity = 1 - (echo - n) / echo;
-        PaintEntry(selectedEntry, lastX, lastOpacity);
+    Engine()->SetWorldMatrix(Matrix2x3::CreateIdentityMatrix());
+    if (entrySheet->Compose(selectedEntry, EchoCopies()))
+        entrySheetPicture->SetPixels(entrySheet->GetPixels());
+    for (int entry = 0; entry < kEntryCount; ++entry) {
+        // Each row is drawn where its label lies in the sheet, its column's edge at x 0.
+        DrawCell(entrySheetPicture.get(), entrySheet->RowArea(entry), entrySheet->RowColumnLeft(entry), 0);
     }
-    PaintEntry(selectedEntry, lastX, lastOpacity);
 }
 
-void MainMenu::PaintEntry(int entry, double x, double opacity) const {
-    int column = entry == selectedEntry ? 0 : 1;  // highlighted on the left, normal on the right
-    entriesPicture->SetOpacity(opacity);
-    Engine()->SetWorldMatrix(Translation(x, kEntryRowHeight * entry));
-    DrawCell(entriesPicture.get(), entryCells[size_t(entry * entryColumns + column)],
-             column * kEntryColumnWidth, kEntryRowHeight * entry);
+// The selected entry pulses with an echo smeared to the right: fading copies, the last
+// one laid twice.
+std::vector<MenuEntrySheet::EchoCopy> MainMenu::EchoCopies() const {
+    std::vector<MenuEntrySheet::EchoCopy> copies;
+    double echo = kEchoCopies * std::sin(12 * time);
+    if (echo <= 1) return copies;
+    for (int n = 0; n < echo; ++n) copies.push_back({kEchoSpacing * n, 1 - (echo - n) / echo});
+    copies.push_back(copies.back());
+    return copies;
 }

@@ -8,6 +8,7 @@
 #include "engine/Matrix2x3.h"
 #include "engine/String.h"
 #include "engine/Vector2d.h"
+#include "game/screens/MenuEntrySheet.h"
 
 class Bitmap;
 
@@ -74,8 +75,9 @@ private:
     void PaintScanlines(int width) const;
     void PaintNoise(int width, int height) const;
     void PaintSceneDoubled(bool drawnIntoScene) const;
-    void PaintEntries(int width, int height) const;
-    void PaintEntry(int entry, double x, double opacity) const;
+    void MakeEntrySheet();
+    void PaintEntries(int width, int height);
+    std::vector<MenuEntrySheet::EchoCopy> EchoCopies() const;
 
     double time = 0.0;
     double cloudsOffset = 0.0;
@@ -95,12 +97,11 @@ private:
     std::unique_ptr<Bitmap> scanlinesPicture;  // one pixel wide, a colour per row of the scene
     std::unique_ptr<Bitmap> creditsPicture;
     std::unique_ptr<Bitmap> descriptionPicture;
-    std::unique_ptr<Bitmap> entriesPicture;
-    std::unique_ptr<Bitmap> halfScene;  // the scene at half size, drawn into
+    std::unique_ptr<MenuEntrySheet> entrySheet;  // the entry labels and the selected one's echo
+    std::unique_ptr<Bitmap> entrySheetPicture;   // the sheet's pixels, drawn turned
+    std::unique_ptr<Bitmap> halfScene;           // the scene at half size, drawn into
     double noiseFrame = 0.0;
     std::array<double, 35> glitchShifts{};    // pixels, one per row of the glitch band
     std::array<double, 10> trailOpacities{};  // one per copy of the logo's trail
     std::vector<Rect> citadelCells, cloudsCells;
-    std::vector<Rect> entryCells;  // one per entry label, row by row
-    int entryColumns = 2;
 };

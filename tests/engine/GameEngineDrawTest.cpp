@@ -163,6 +163,31 @@ TEST_F(GameEngineDrawTest, CopyFromScreenOfAnAreaCopiesThatAreaOnly) {
     EXPECT_EQ(headless.ReadPixel(210, 140), 0xFFFF0000u);
 }
 
+TEST_F(GameEngineDrawTest, APicturesPixelsCanBeReplacedBetweenTwoDrawsOfOneFrame) {
+    Bitmap picture(2, 2, std::vector<uint32_t>(4, 0xFFFF0000));
+    Bitmap blank(2, 2);
+    bool replaced = false;
+    PaintFrame([&] {
+        Engine().DrawBitmap(&picture, 10, 10);
+        replaced = picture.SetPixels(std::vector<uint32_t>(4, 0xFF0000FF));
+        Engine().DrawBitmap(&picture, 20, 10);
+    });
+    EXPECT_TRUE(replaced);
+    EXPECT_EQ(headless.ReadPixel(11, 11), 0xFFFF0000u) << "drawn before the change";
+    EXPECT_EQ(headless.ReadPixel(21, 11), 0xFF0000FFu);
+    EXPECT_FALSE(picture.SetPixels(std::vector<uint32_t>(3, 0xFF00FF00))) << "too few pixels";
+    EXPECT_FALSE(blank.SetPixels(std::vector<uint32_t>(4, 0xFF00FF00))) << "a bitmap drawn into";
+}
+
+TEST_F(GameEngineDrawTest, APicturesFilePixelsAreReadAgainAndABlankBitmapHasNone) {
+    std::string path = WriteSolidPng("pixels.png", 3, 2, 0x8000FF00);
+    Bitmap picture{String(path.c_str())};
+    EXPECT_EQ(picture.ReadFilePixels(), std::vector<uint32_t>(6, 0x8000FF00));
+    std::remove(path.c_str());
+    EXPECT_TRUE(picture.ReadFilePixels().empty()) << "the file is gone";
+    EXPECT_TRUE(Bitmap(3, 2).ReadFilePixels().empty());
+}
+
 TEST_F(GameEngineDrawTest, ABlankBitmapsVisibleCellsAreWhole) {
     // Nothing is known of what a capture will hold, so none of it may be left out.
     Bitmap capture(10, 5);
