@@ -11,6 +11,7 @@
 #include "engine/RegularFile.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PictureDecoder.h"
+#include "engine/platform/PixelBounds.h"
 #include "engine/platform/PolygonTriangulator.h"
 #include "engine/platform/TextLayout.h"
 #include "engine/platform/TtfDeviceFont.h"
@@ -102,23 +103,6 @@ void SleepSeconds(double seconds) {
 // textured copies stay: they are where the menu's time went.
 constexpr bool kOpaqueUntexturedShapes = false;
 
-// The smallest rectangle within `area` holding every pixel whose alpha is above 0; a
-// rectangle of no size at the area's corner when there is none.
-Rect ShrinkToVisible(const std::vector<uint32_t>& argb, int width, Rect area) {
-    Rect visible{area.right, area.bottom, area.left, area.top};
-    for (int y = area.top; y < area.bottom; ++y) {
-        const uint32_t* row = argb.data() + static_cast<size_t>(y) * width;
-        for (int x = area.left; x < area.right; ++x) {
-            if ((row[x] >> 24) == 0) continue;
-            visible.left = std::min(visible.left, x);
-            visible.right = std::max(visible.right, x + 1);
-            visible.top = std::min(visible.top, y);
-            visible.bottom = std::max(visible.bottom, y + 1);
-        }
-    }
-    if (visible.right <= visible.left) return {area.left, area.top, area.left, area.top};
-    return visible;
-}
 }  // namespace
 
 struct SdlRenderDevice::Impl {
@@ -677,7 +661,7 @@ bool SdlRenderDevice::FindVisibleCells(const std::string& path, int cellWidth, i
     for (int top = 0; top < height; top += cellHeight) {
         for (int left = 0; left < width; left += cellWidth) {
             Rect cell{left, top, std::min(left + cellWidth, width), std::min(top + cellHeight, height)};
-            cells.push_back(ShrinkToVisible(argb, width, cell));
+            cells.push_back(PixelBounds::OfVisible(argb, width, cell));
         }
     }
     return true;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/platform/PixelBounds.h"
+
 namespace {
 double Channel(uint32_t argb, int shift) {
     return static_cast<double>((argb >> shift) & 0xFF);
@@ -26,20 +28,6 @@ uint32_t Over(uint32_t under, uint32_t source, double alpha) {
     return Byte(covered * 255, 24) | Byte(mix(16), 16) | Byte(mix(8), 8) | Byte(mix(0), 0);
 }
 
-// The smallest rectangle of `area` holding a pixel that is not fully transparent; of no
-// size, at the area's corner, when there is none.
-Rect ShrinkToVisible(const std::vector<uint32_t>& pixels, int width, Rect area) {
-    Rect visible{area.right, area.bottom, area.left, area.top};
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if ((pixels[static_cast<size_t>(y) * width + x] >> 24) == 0) continue;
-            visible = {std::min(visible.left, x), std::min(visible.top, y), std::max(visible.right, x + 1),
-                       std::max(visible.bottom, y + 1)};
-        }
-    }
-    if (visible.right <= visible.left) return {area.left, area.top, area.left, area.top};
-    return visible;
-}
 }  // namespace
 
 MenuEntrySheet::MenuEntrySheet(std::vector<uint32_t> labels, int labelsWidth, int columnWidth, int rowHeight,
@@ -57,7 +45,7 @@ MenuEntrySheet::MenuEntrySheet(std::vector<uint32_t> labels, int labelsWidth, in
         for (int column = 0; column < 2; ++column) {
             Rect cell{column * m_ColumnWidth, row * m_RowHeight, (column + 1) * m_ColumnWidth,
                       (row + 1) * m_RowHeight};
-            m_LabelAreas.push_back(ShrinkToVisible(m_Labels, m_Width, cell));
+            m_LabelAreas.push_back(PixelBounds::OfVisible(m_Labels, m_Width, cell));
         }
     }
 }
