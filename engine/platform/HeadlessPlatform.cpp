@@ -12,7 +12,11 @@
 #include "engine/platform/NullAudioOutput.h"
 #include "engine/platform/SdlRenderDevice.h"
 
-HeadlessPlatform::HeadlessPlatform() = default;
+HeadlessPlatform::HeadlessPlatform() {
+    // SDL would turn Ctrl+C and SIGTERM into a close request for a window nobody sees, and
+    // a headless run reads no SDL events: left as they are, the signals stop it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
 
 HeadlessPlatform::~HeadlessPlatform() {
     if (m_Window) SDL_DestroyWindow(m_Window);
@@ -59,8 +63,9 @@ void HeadlessPlatform::GetClientSize(int& width, int& height) {
     height = m_ClientHeight;
 }
 
-std::unique_ptr<SdlRenderDevice> HeadlessPlatform::CreateRenderDevice(int backBufferWidth, int backBufferHeight,
-                                                                      bool, std::string& error) {
+std::unique_ptr<SdlRenderDevice> HeadlessPlatform::CreateRenderDevice(int backBufferWidth,
+                                                                      int backBufferHeight, bool,
+                                                                      std::string& error) {
     if (m_FailRenderDevice) {
         error = "render device refused by the test";
         return nullptr;
@@ -82,7 +87,9 @@ bool HeadlessPlatform::PollEvent(PlatformEvent& event) {
     return true;
 }
 
-void HeadlessPlatform::PostQuit(int code) { QueueEvent(PlatformEventType::Quit, code); }
+void HeadlessPlatform::PostQuit(int code) {
+    QueueEvent(PlatformEventType::Quit, code);
+}
 
 void HeadlessPlatform::GetKeyboardState(uint8_t keys[256]) {
     if (m_ScriptedKeys.empty()) {
@@ -100,9 +107,12 @@ bool HeadlessPlatform::GetCursorPosition(int& x, int& y) {
     return true;
 }
 
-void HeadlessPlatform::WarpCursor(int x, int y) { SetMousePosition(x, y); }
+void HeadlessPlatform::WarpCursor(int x, int y) {
+    SetMousePosition(x, y);
+}
 
-void HeadlessPlatform::ShowMessageBox(const std::string& caption, const std::string& text, MessageBoxIcon icon) {
+void HeadlessPlatform::ShowMessageBox(const std::string& caption, const std::string& text,
+                                      MessageBoxIcon icon) {
     m_MessageBoxes.push_back({caption, text, icon});
 }
 
@@ -111,7 +121,9 @@ void HeadlessPlatform::Exit(int code) {
     throw PlatformExit{code};
 }
 
-void HeadlessPlatform::WriteOutput(const std::string& text) { m_Output += text; }
+void HeadlessPlatform::WriteOutput(const std::string& text) {
+    m_Output += text;
+}
 
 int64_t HeadlessPlatform::GetCounter() {
     int64_t now = m_Now;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -75,9 +77,9 @@ TEST_F(LoopFixture, StallsAreCappedAtAQuarterSecondWithTheRemainderCarried) {
     headless.RunFrame(2.0);
     EXPECT_EQ(game->ticksBeforeEachPaint.back(), 15);  // the carried remainder tops it up
     headless.RunFrame(0.005);
-    EXPECT_EQ(game->ticksBeforeEachPaint.back(), 1);   // almost a whole step was still carried
+    EXPECT_EQ(game->ticksBeforeEachPaint.back(), 1);  // almost a whole step was still carried
     headless.RunFrame(0.005);
-    EXPECT_EQ(game->ticksBeforeEachPaint.back(), 0);   // a short frame paints without a tick
+    EXPECT_EQ(game->ticksBeforeEachPaint.back(), 0);  // a short frame paints without a tick
 }
 
 TEST_F(LoopFixture, NoTicksOrPaintsWhileInactiveAndNoCatchUpAfter) {
@@ -240,4 +242,22 @@ TEST_F(LoopFixture, GoWindowedLeavesFullScreenOnce) {
     platform.GetClientSize(width, height);
     EXPECT_EQ(width, 320);
     EXPECT_EQ(height, 200);
+}
+
+TEST(HeadlessRunDeathTest, CtrlCAndSigtermStopAHeadlessRunAsTheyStopAnyProgram) {
+    // Tools and tests run headless; SDL's own handlers would leave a request to close a window
+    // nobody sees, and the run would go on.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int signal : {SIGINT, SIGTERM}) {
+        EXPECT_EXIT(
+            {
+                std::vector<std::string> calls;
+                HeadlessEngine headless(new RecordingGame(&calls));
+                headless.RunTicks(1);
+                std::raise(signal);
+                std::exit(0);
+            },
+            ::testing::KilledBySignal(signal), "")
+            << "signal " << signal;
+    }
 }
