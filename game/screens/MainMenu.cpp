@@ -122,9 +122,9 @@ MainMenu::MainMenu() {
 
 MainMenu::~MainMenu() = default;
 
-// Fully transparent pixels change nothing where they are drawn, so the citadel, the clouds
-// and the entry labels are drawn in cells without their empty parts: the same frame for
-// much less filling. (The vignette is faintly visible nearly everywhere.)
+// Fully transparent pixels change nothing where they are drawn, so the citadel and the
+// clouds are drawn in cells without their empty parts, as the entry sheet draws its rows:
+// the same frame for much less filling. (The vignette is faintly visible nearly everywhere.)
 void MainMenu::FindVisibleCells() {
     citadelCells = citadelPicture->VisibleCells(kSceneCellSize, kSceneCellSize);
     cloudsCells = cloudsPicture->VisibleCells(kSceneCellSize, kSceneCellSize);
