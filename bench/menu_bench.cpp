@@ -86,32 +86,22 @@ void MainMenuFrameAcrossItsRound(benchmark::State& state, const char* renderDriv
     MenuFrames(state, renderDriver, 7);
 }
 
+namespace {
 // The machine is shared, so each figure is the median of five runs. Iterations are counted
 // in wall time: on GL the rasteriser's threads do the frame's work, not the timed thread.
-BENCHMARK_CAPTURE(MainMenuFrame, gl, "opengl")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(MainMenuFrame, software, "software")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(MainMenuFrameAcrossItsRound, gl, "opengl")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(MainMenuFrameAcrossItsRound, software, "software")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+void AsMenuFigure(benchmark::internal::Benchmark* figure) {
+    figure->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0)
+        ->UseRealTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+}  // namespace
+
+BENCHMARK_CAPTURE(MainMenuFrame, gl, "opengl")->Apply(AsMenuFigure);
+BENCHMARK_CAPTURE(MainMenuFrame, software, "software")->Apply(AsMenuFigure);
+BENCHMARK_CAPTURE(MainMenuFrameAcrossItsRound, gl, "opengl")->Apply(AsMenuFigure);
+BENCHMARK_CAPTURE(MainMenuFrameAcrossItsRound, software, "software")->Apply(AsMenuFigure);
 
 int main(int argc, char** argv) {
     EnterGameFolder();

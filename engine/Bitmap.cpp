@@ -55,9 +55,9 @@ std::vector<Rect> Bitmap::VisibleCells(int cellWidth, int cellHeight) const {
 std::vector<uint32_t> Bitmap::ReadFilePixels() const {
     std::vector<uint32_t> pixels;
     int width = 0, height = 0;
-    if (m_FileName.ToUtf8().empty() ||
-        !SdlRenderDevice::ReadPicturePixels(m_FileName.ToUtf8(), width, height, pixels))
-        pixels.clear();
+    // A failed read leaves no pixels.
+    if (!m_FileName.ToUtf8().empty())
+        SdlRenderDevice::ReadPicturePixels(m_FileName.ToUtf8(), width, height, pixels);
     return pixels;
 }
 

@@ -73,11 +73,7 @@ int main(int argc, char** argv) {
     HeadlessTool::Prepare();
     std::error_code failure;
     outPath = std::filesystem::absolute(outPath, failure).string();
-    std::filesystem::current_path(gameDir, failure);
-    if (failure) {
-        std::fprintf(stderr, "autoplay: no game folder %s\n", gameDir.c_str());
-        return 2;
-    }
+    if (!HeadlessTool::EnterGameFolder("autoplay", gameDir)) return 2;
     std::vector<ReplayStoredFile> files =
         ReplaySession::ReadPlayerFiles(std::filesystem::current_path(failure));
     for (ReplayStoredFile& file : files) {

@@ -120,12 +120,7 @@ int main(int argc, char** argv) {
     for (std::string* path : {&options.out, &options.thumbnail})
         if (!path->empty()) *path = fs::absolute(*path).string();
     HeadlessTool::Prepare();
-    std::error_code error;
-    fs::current_path(options.gameDir, error);
-    if (error) {
-        std::fprintf(stderr, "level_shot: no game folder %s\n", options.gameDir.string().c_str());
-        return 1;
-    }
+    if (!HeadlessTool::EnterGameFolder("level_shot", options.gameDir)) return 1;
 
     if (!fs::is_directory(fs::path("Levels") / options.level)) {
         std::fprintf(stderr, "level_shot: no level folder Levels/%s\n", options.level.c_str());

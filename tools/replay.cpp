@@ -12,10 +12,10 @@
 #include <system_error>
 
 #include "engine/platform/HeadlessPlatform.h"
-#include "headless/HeadlessTool.h"
 #include "game/editor/Editor.h"
 #include "game/screens/Korvel.h"
 #include "game/screens/ReplaySession.h"
+#include "headless/HeadlessTool.h"
 
 namespace {
 const char* const kUsage = "usage: replay [--game-dir DIR] FILE\n";
@@ -43,11 +43,7 @@ int main(int argc, char** argv) {
     HeadlessTool::Prepare();
     std::error_code failure;
     replayPath = std::filesystem::absolute(replayPath, failure).string();
-    std::filesystem::current_path(gameDir, failure);
-    if (failure) {
-        std::fprintf(stderr, "replay: no game folder %s\n", gameDir.c_str());
-        return 2;
-    }
+    if (!HeadlessTool::EnterGameFolder("replay", gameDir)) return 2;
     auto started = std::chrono::steady_clock::now();
     // Nobody looks at the picture here: draw it small, and as fast as the machine allows.
     ReplayPlayer::Options options;

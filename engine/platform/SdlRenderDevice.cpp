@@ -103,6 +103,14 @@ void SleepSeconds(double seconds) {
 // textured copies stay: they are where the menu's time went.
 constexpr bool kOpaqueUntexturedShapes = false;
 
+// A picture file as a new ARGB8888 surface the caller frees; null when it is not a regular
+// file, too large, or not a plausible PNG.
+SDL_Surface* DecodePictureFile(const std::string& path) {
+    std::string bytes;
+    if (!RegularFile::ReadAll(path, kMaxPictureFileBytes, bytes)) return nullptr;
+    return PictureDecoder::Decode(bytes);
+}
+
 }  // namespace
 
 struct SdlRenderDevice::Impl {
@@ -132,6 +140,7 @@ struct SdlRenderDevice::Impl {
     ~Impl();
     void TargetBackBuffer();
     void TargetCurrent();
+    void DrawIntoBackBuffer();
     bool TargetTexture(SDL_Texture* texture);
     SDL_FPoint ToScreen(const Vector2d& local) const;
     int AddVertex(const Vector2d& local);
@@ -167,6 +176,12 @@ void SdlRenderDevice::Impl::TargetBackBuffer() {
 void SdlRenderDevice::Impl::TargetCurrent() {
     Flush();
     if (SDL_GetRenderTarget(renderer) != target) SDL_SetRenderTarget(renderer, target);
+}
+
+// Every frame starts drawing into the back buffer, whatever the last one drew into.
+void SdlRenderDevice::Impl::DrawIntoBackBuffer() {
+    target = backBuffer;
+    TargetCurrent();
 }
 
 bool SdlRenderDevice::Impl::TargetTexture(SDL_Texture* texture) {
@@ -364,8 +379,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, int
     if (vsync) impl->pacer = std::make_unique<FramePacer>(DisplayRefreshRate(window));
     impl->ttf->SetRenderer(impl->renderer);
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
-    impl->target = impl->backBuffer;
-    impl->TargetBackBuffer();
+    impl->DrawIntoBackBuffer();
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl)));
 }
 
@@ -374,8 +388,7 @@ SdlRenderDevice::SdlRenderDevice(std::unique_ptr<Impl> impl) : m_Impl(std::move(
 SdlRenderDevice::~SdlRenderDevice() = default;
 
 void SdlRenderDevice::BeginFrame() {
-    m_Impl->target = m_Impl->backBuffer;
-    m_Impl->TargetBackBuffer();
+    m_Impl->DrawIntoBackBuffer();
     m_Impl->transform = Matrix2x3();
     Clear(0xFFFFFFFF);
 }
@@ -404,8 +417,7 @@ bool SdlRenderDevice::EndFrame() {
     }
     SDL_RenderPresent(d.renderer);
     if (d.pacer) SleepSeconds(d.pacer->SecondsToWait(SteadySeconds()));
-    d.target = d.backBuffer;
-    d.TargetBackBuffer();
+    d.DrawIntoBackBuffer();
     return presented;
 }
 
@@ -616,9 +628,7 @@ double SdlRenderDevice::CaretPosition(const std::string& utf8, DeviceFont& devic
 }
 
 SDL_Texture* SdlRenderDevice::LoadTexture(const std::string& path, int& width, int& height) {
-    std::string bytes;
-    if (!RegularFile::ReadAll(path, kMaxPictureFileBytes, bytes)) return nullptr;
-    SDL_Surface* converted = PictureDecoder::Decode(bytes);
+    SDL_Surface* converted = DecodePictureFile(path);
     if (converted == nullptr) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_Impl->renderer, converted);
     if (texture) {
@@ -634,10 +644,7 @@ bool SdlRenderDevice::ReadPicturePixels(const std::string& path, int& width, int
                                         std::vector<uint32_t>& argbPixels) {
     argbPixels.clear();
     width = height = 0;
-    SDL_Surface* decoded = IMG_Load(path.c_str());
-    if (decoded == nullptr) return false;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
+    SDL_Surface* argb = DecodePictureFile(path);
     if (argb == nullptr) return false;
     width = argb->w;
     height = argb->h;

@@ -130,13 +130,12 @@ void MainMenu::FindVisibleCells() {
     cloudsCells = cloudsPicture->VisibleCells(kSceneCellSize, kSceneCellSize);
 }
 
+// The sheet starts as the labels picture, and its pixels replace the picture's as they change.
 void MainMenu::MakeEntrySheet() {
-    Bitmap labels(String("Resources/Menu/text.png"));
-    entrySheet =
-        std::make_unique<MenuEntrySheet>(labels.ReadFilePixels(), labels.GetWidth(), kEntryColumnWidth,
-                                         kEntryRowHeight, kEchoSpacing * (kEchoCopies - 1));
-    entrySheetPicture =
-        std::make_unique<Bitmap>(entrySheet->GetWidth(), entrySheet->GetHeight(), entrySheet->GetPixels());
+    entrySheetPicture = std::make_unique<Bitmap>(String("Resources/Menu/text.png"));
+    entrySheet = std::make_unique<MenuEntrySheet>(entrySheetPicture->ReadFilePixels(),
+                                                  entrySheetPicture->GetWidth(), kEntryColumnWidth,
+                                                  kEntryRowHeight, kEchoSpacing * (kEchoCopies - 1));
 }
 
 void MainMenu::DrawCell(const Bitmap* picture, Rect cell, double originLeft, double originTop) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 
 /// What every tool that runs the game headless needs before the engine starts: the
 /// offscreen video driver, the dummy audio driver, a small rasteriser pool (a caller's own
@@ -7,4 +8,7 @@
 class HeadlessTool {
 public:
     static void Prepare();
+    /// Makes `gameDir` the current folder, where the game finds Resources/ and Levels/; false,
+    /// having printed "TOOL: no game folder DIR", when it cannot be entered.
+    static bool EnterGameFolder(const char* tool, const std::filesystem::path& gameDir);
 };
